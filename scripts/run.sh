@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds tavi in Release and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$root/build/release" -DTAVI_TESTS=OFF -DTAVI_BENCHMARKS=OFF >/dev/null
+exec "$root/build/release/tavi"

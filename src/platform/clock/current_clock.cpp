@@ -1,0 +1,11 @@
+#include "platform/clock/clock.h"
+#include "platform/clock/system_clock.h"
+
+namespace {
+SystemClock systemClock;
+Clock* installed = nullptr;
+} // namespace
+
+Clock& currentClock() { return installed ? *installed : systemClock; }
+
+void installClock(Clock* clock) { installed = clock; }
