@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/tui/event.h"
+#include "platform/tui/screen_buffer.h"
+
+// What stands between the views and a real (or scripted) terminal: it shows
+// the 80x25 screen buffer and yields input events.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows the buffer; only what changed since the last flush needs writing.
+    virtual void flush(const ScreenBuffer& screen) = 0;
+    // Blocks until the next input event and returns it.
+    virtual Event waitEvent() = 0;
+    // Forgets what is on the terminal so the next flush writes every cell
+    // (after the graphics screen had the terminal).
+    virtual void invalidate() = 0;
+};
