@@ -6,7 +6,9 @@ ElementArray elements{};
 ElementArray savedElements{};
 std::int16_t elementCount = 0;
 
-void setElementCount(std::int16_t count) { elementCount = count; }
+void setElementCount(std::int16_t count) {
+    elementCount = count;
+}
 
 void restoreElements() {
     std::copy_n(savedElements.begin(), elementCount + 1, elements.begin());

@@ -1,8 +1,8 @@
 #include "data/random_source.h"
 
-#include <random>
-
 #include "platform/clock/clock.h"
+
+#include <random>
 
 namespace {
 std::mt19937 generator;
@@ -14,4 +14,6 @@ void reseedRandomFromClock() {
     generator.seed(seed);
 }
 
-int randomBelow(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator); }
+int randomBelow(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(generator);
+}

@@ -1,10 +1,10 @@
 #include "data/test_data.h"
 
-#include <algorithm>
-#include <array>
-
 #include "data/elements.h"
 #include "data/random_source.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -36,7 +36,9 @@ bool isRampDip(int k, int n) {
     return false;
 }
 
-std::int16_t randomValue() { return static_cast<std::int16_t>(20 + randomBelow(440)); }
+std::int16_t randomValue() {
+    return static_cast<std::int16_t>(20 + randomBelow(440));
+}
 
 // A random value from the window of about +-50 around t, cut to 20..459.
 std::int16_t randomNear(std::int16_t t) {
@@ -88,14 +90,29 @@ void generateTestData(std::int16_t degree) {
     elements[0] = sentinelValue;
     reseedRandomFromClock();
     switch (degree) {
-    case unsortedDegree: fillRandom(n); break;
-    case reversedDegree: fillAscendingRamp(n, false); break;
-    case sortedDegree: fillDescendingRamp(n, false); break;
-    case nearlyReversedDegree: fillAscendingRamp(n, true); break;
-    case nearlySortedDegree: fillDescendingRamp(n, true); break;
-    case constantDegree: fillConstant(n); break;
-    case twoToInsertDegree: fillSortedWithTwoToInsert(n); break;
-    default: break;
+    case unsortedDegree:
+        fillRandom(n);
+        break;
+    case reversedDegree:
+        fillAscendingRamp(n, false);
+        break;
+    case sortedDegree:
+        fillDescendingRamp(n, false);
+        break;
+    case nearlyReversedDegree:
+        fillAscendingRamp(n, true);
+        break;
+    case nearlySortedDegree:
+        fillDescendingRamp(n, true);
+        break;
+    case constantDegree:
+        fillConstant(n);
+        break;
+    case twoToInsertDegree:
+        fillSortedWithTwoToInsert(n);
+        break;
+    default:
+        break;
     }
     std::copy_n(elements.begin(), n + 1, savedElements.begin());
 }

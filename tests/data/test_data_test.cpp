@@ -1,19 +1,17 @@
+#include "data/elements.h"
 #include "data/test_data.h"
-
-#include <gtest/gtest.h>
+#include "platform/clock/fake_clock.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <vector>
 
-#include "data/elements.h"
-#include "platform/clock/fake_clock.h"
-
 namespace {
 
 class TestDataTest : public ::testing::Test {
-protected:
+  protected:
     ScopedFakeClock fake;
 
     void generate(int n, std::int16_t degree) {
@@ -33,22 +31,22 @@ struct RampPoint {
 };
 
 const RampPoint rampPoints[] = {
-    {50, sortedDegree, 50, 20},       {50, sortedDegree, 49, 28},
-    {50, sortedDegree, 48, 37},       {50, sortedDegree, 1, 451},
-    {50, sortedDegree, 15, 327},      {50, reversedDegree, 1, 20},
-    {50, reversedDegree, 36, 327},    {50, reversedDegree, 50, 451},
-    {100, reversedDegree, 36, 173},   {100, reversedDegree, 96, 437},
-    {100, reversedDegree, 11, 64},    {5000, reversedDegree, 12, 20},
-    {5000, reversedDegree, 13, 21},   {5000, reversedDegree, 125, 30},
-    {5000, reversedDegree, 126, 30},  {5000, reversedDegree, 127, 31},
+    {50, sortedDegree, 50, 20},        {50, sortedDegree, 49, 28},
+    {50, sortedDegree, 48, 37},        {50, sortedDegree, 1, 451},
+    {50, sortedDegree, 15, 327},       {50, reversedDegree, 1, 20},
+    {50, reversedDegree, 36, 327},     {50, reversedDegree, 50, 451},
+    {100, reversedDegree, 36, 173},    {100, reversedDegree, 96, 437},
+    {100, reversedDegree, 11, 64},     {5000, reversedDegree, 12, 20},
+    {5000, reversedDegree, 13, 21},    {5000, reversedDegree, 125, 30},
+    {5000, reversedDegree, 126, 30},   {5000, reversedDegree, 127, 31},
     {5000, reversedDegree, 5000, 459}, {100, sortedDegree, 100, 20},
 };
 
 TEST_F(TestDataTest, RampHasTheAccumulatedValues) {
     for (const RampPoint& p : rampPoints) {
         generate(p.n, p.degree);
-        EXPECT_EQ(elements[p.index], p.value) << "n=" << p.n << " degree=" << p.degree
-                                              << " index=" << p.index;
+        EXPECT_EQ(elements[p.index], p.value)
+            << "n=" << p.n << " degree=" << p.degree << " index=" << p.index;
     }
     generate(5000, reversedDegree);
     for (int i = 1; i <= 12; ++i) {
@@ -72,9 +70,9 @@ TEST_F(TestDataTest, RampValuesOccurAsOftenAsTheStepAllows) {
         int n;
         int fewer, fewerCount, more, moreCount;
     };
-    const Multiplicity cases[] = {{50, 1, 50, 1, 50},        {300, 1, 300, 1, 300},
-                                  {600, 1, 280, 2, 160},     {1250, 2, 70, 3, 370},
-                                  {2500, 5, 140, 6, 300},    {5000, 11, 280, 12, 160}};
+    const Multiplicity cases[] = {{50, 1, 50, 1, 50},     {300, 1, 300, 1, 300},
+                                  {600, 1, 280, 2, 160},  {1250, 2, 70, 3, 370},
+                                  {2500, 5, 140, 6, 300}, {5000, 11, 280, 12, 160}};
     for (const Multiplicity& c : cases) {
         generate(c.n, reversedDegree);
         std::map<int, int> occurrences;
@@ -213,8 +211,7 @@ TEST_F(TestDataTest, EntriesAboveTheCountAreLeftAlone) {
     const ElementArray before = elements;
     generate(100, reversedDegree);
     EXPECT_TRUE(std::equal(elements.begin() + 101, elements.end(), before.begin() + 101));
-    EXPECT_TRUE(std::equal(savedElements.begin() + 101, savedElements.end(),
-                           before.begin() + 101));
+    EXPECT_TRUE(std::equal(savedElements.begin() + 101, savedElements.end(), before.begin() + 101));
 }
 
 } // namespace

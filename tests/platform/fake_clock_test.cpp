@@ -1,8 +1,7 @@
 #include "platform/clock/fake_clock.h"
+#include "platform/clock/system_clock.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/clock/system_clock.h"
 
 TEST(ClockTest, FakeClockRecordsDelaysAndSetsTheTime) {
     ScopedFakeClock fake;

@@ -12,7 +12,7 @@ struct TimeOfDay {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Local time of day.
     virtual TimeOfDay timeOfDay() = 0;
@@ -29,5 +29,9 @@ Clock& currentClock();
 // Installs a clock (nullptr puts the system clock back). The caller keeps ownership.
 void installClock(Clock* clock);
 
-inline TimeOfDay timeOfDay() { return currentClock().timeOfDay(); }
-inline void delayMs(unsigned ms) { currentClock().delayMs(ms); }
+inline TimeOfDay timeOfDay() {
+    return currentClock().timeOfDay();
+}
+inline void delayMs(unsigned ms) {
+    currentClock().delayMs(ms);
+}

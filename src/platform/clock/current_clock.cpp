@@ -6,6 +6,10 @@ SystemClock systemClock;
 Clock* installed = nullptr;
 } // namespace
 
-Clock& currentClock() { return installed ? *installed : systemClock; }
+Clock& currentClock() {
+    return installed ? *installed : systemClock;
+}
 
-void installClock(Clock* clock) { installed = clock; }
+void installClock(Clock* clock) {
+    installed = clock;
+}

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/clock/clock.h"
+
+#include <vector>
 
 // A clock for tests: never sleeps, records every requested delay, and lets the
 // test set the time of day. Monotonic time advances only through the sleeps.
 class FakeClock final : public Clock {
-public:
+  public:
     TimeOfDay time;
     std::int64_t micros = 0;
-    std::vector<unsigned> delays;      // every delayMs request, in order
-    std::vector<std::int64_t> sleeps;  // every sleepUntilMicros length, in order
+    std::vector<unsigned> delays;     // every delayMs request, in order
+    std::vector<std::int64_t> sleeps; // every sleepUntilMicros length, in order
 
     TimeOfDay timeOfDay() override { return time; }
     std::int64_t nowMicros() override { return micros; }
@@ -29,7 +29,7 @@ public:
 
 // Installs a fake clock for the lifetime of the guard.
 class ScopedFakeClock {
-public:
+  public:
     ScopedFakeClock() { installClock(&clock); }
     ~ScopedFakeClock() { installClock(nullptr); }
     ScopedFakeClock(const ScopedFakeClock&) = delete;

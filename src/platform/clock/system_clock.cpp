@@ -15,7 +15,8 @@ TimeOfDay SystemClock::timeOfDay() {
     time.hour = static_cast<std::uint16_t>(local.tm_hour);
     time.minute = static_cast<std::uint16_t>(local.tm_min);
     time.second = static_cast<std::uint16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
-    time.hundredths = static_cast<std::uint16_t>(duration_cast<milliseconds>(sinceSecond).count() / 10);
+    time.hundredths =
+        static_cast<std::uint16_t>(duration_cast<milliseconds>(sinceSecond).count() / 10);
     return time;
 }
 

@@ -4,7 +4,7 @@
 
 // The real clock: local time of day and steady sleeps.
 class SystemClock final : public Clock {
-public:
+  public:
     TimeOfDay timeOfDay() override;
     std::int64_t nowMicros() override;
     void sleepUntilMicros(std::int64_t deadline) override;

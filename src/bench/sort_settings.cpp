@@ -1,0 +1,7 @@
+#include "bench/sort_settings.h"
+
+SortSettings sortSettings;
+
+void resetSortSettings() {
+    sortSettings = SortSettings{};
+}
