@@ -2,11 +2,13 @@
 
 #include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
+#include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
 
 // Films for tests: graphics on, the headless device, no drawing cost, the fake
-// clock, and a recorder of every display operation and wait.
+// clock, and a recorder of every display operation and wait. Graphics mode is
+// left when the film ends.
 struct HeadlessFilm {
     ScopedFakeClock clock;
     FilmRecorder recorder;
@@ -16,7 +18,10 @@ struct HeadlessFilm {
         gfx::setMarkCostMicros(0);
         setGraphicsOn(graphics);
     }
-    ~HeadlessFilm() { setGraphicsOn(false); }
+    ~HeadlessFilm() {
+        setGraphicsOn(false);
+        gfx::leaveGraphicsMode(); // a film cut short must not leave its screen to the next test
+    }
     HeadlessFilm(const HeadlessFilm&) = delete;
     HeadlessFilm& operator=(const HeadlessFilm&) = delete;
 

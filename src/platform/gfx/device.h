@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/gfx/frame_buffer.h"
+
+#include <cstdint>
+
+namespace gfx {
+
+// Shows the frame buffer of graphics mode somewhere: a window, a terminal, or
+// nowhere. One device is open from entering graphics mode to leaving it.
+class Device {
+  public:
+    virtual ~Device() = default;
+
+    // Starts showing the buffer, which outlives the device; false when this
+    // device cannot be used (then it is dropped and the next one is tried).
+    virtual bool open(const FrameBuffer& buffer) = 0;
+    virtual void close() = 0;
+    // Called after every drawing call: the buffer has changed.
+    virtual void drawn() = 0;
+    // Sleeps until the monotonic deadline of the current clock. A wait the
+    // program asked for (presentFirst) shows the finished picture before it sleeps;
+    // paying drawing cost does not.
+    virtual void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) = 0;
+};
+
+} // namespace gfx

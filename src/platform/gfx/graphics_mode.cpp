@@ -1,0 +1,50 @@
+#include "platform/clock/clock.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/graphics_state.h"
+
+namespace gfx {
+
+namespace {
+constexpr int white = 15;
+} // namespace
+
+void enterGraphicsMode() {
+    GraphicsState& state = graphicsState();
+    state.colour = white;
+    state.fillPattern = FillPattern::solid;
+    state.fillColour = white;
+    state.textStyle = TextStyle{};
+    state.buffer.clear(0);
+    if (!state.device) {
+        state.device = openDevice(state.buffer);
+    }
+    state.pacer.start(currentClock().nowMicros());
+    state.device->drawn();
+}
+
+void leaveGraphicsMode() {
+    GraphicsState& state = graphicsState();
+    if (state.device) {
+        state.device->close();
+        state.device.reset();
+    }
+}
+
+bool inGraphicsMode() {
+    return graphicsState().device != nullptr;
+}
+
+void delay(unsigned ms) {
+    GraphicsState& state = graphicsState();
+    Clock& clock = currentClock();
+    if (!state.device) {
+        clock.delayMs(ms);
+        return;
+    }
+    const std::int64_t deadline = state.pacer.waitDeadline(ms, clock.nowMicros());
+    if (ms > 0 || deadline > clock.nowMicros()) {
+        state.device->sleepUntil(deadline, ms > 0);
+    }
+}
+
+} // namespace gfx

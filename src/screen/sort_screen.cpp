@@ -1,0 +1,83 @@
+#include "screen/sort_screen.h"
+
+#include "data/elements.h"
+#include "platform/gfx/graphics.h"
+#include "screen/film_report.h"
+#include "screen/mark_layout.h"
+
+bool graphicsOn = false;
+
+void setGraphicsOn(bool on) {
+    graphicsOn = on;
+}
+
+namespace {
+constexpr int labelCharSize = 4;
+
+void drawAxes() {
+    gfx::line(10, 1, 10, 470);
+    gfx::line(10, 1, 2, 8);
+    gfx::line(10, 1, 18, 8);
+    gfx::line(10, 470, 635, 470);
+    gfx::line(635, 470, 627, 478);
+    gfx::line(635, 470, 627, 462);
+}
+
+void drawCurrentMark(std::int16_t i, int colour) {
+    if (auto layout = markLayoutFor(elementCount)) {
+        drawMark(*layout, i, elements[static_cast<std::size_t>(i)], colour);
+    }
+}
+} // namespace
+
+void openSortScreen() {
+    reportFilmEvent(FilmEvent::open);
+    gfx::enterGraphicsMode();
+    gfx::clearScreen();
+    gfx::setColour(yellow);
+    drawAxes();
+    gfx::setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, labelCharSize);
+    gfx::setColour(yellow);
+    gfx::outTextAt(15, 6, "Betrag");
+    gfx::outTextAt(580, 469, "Position");
+}
+
+void plotAllElements() {
+    reportFilmEvent(FilmEvent::plotAll);
+    for (int i = 1; i <= elementCount; ++i) {
+        drawCurrentMark(static_cast<std::int16_t>(i), lightRed);
+    }
+}
+
+void erasePoint(std::int16_t i) {
+    reportFilmEvent(FilmEvent::erase, i);
+    drawCurrentMark(i, black);
+}
+
+void drawPoint(std::int16_t i, int colour) {
+    reportFilmEvent(FilmEvent::draw, i, colour);
+    drawCurrentMark(i, colour);
+}
+
+void showSwap(std::int16_t i, std::int16_t j) {
+    reportFilmEvent(FilmEvent::swap, i, j);
+    const auto layout = markLayoutFor(elementCount);
+    if (!layout) {
+        return;
+    }
+    const int valueAtI = elements[static_cast<std::size_t>(i)];
+    const int valueAtJ = elements[static_cast<std::size_t>(j)];
+    drawMark(*layout, i, valueAtJ, black);
+    drawMark(*layout, j, valueAtI, black);
+    drawMark(*layout, j, valueAtJ, lightGreen);
+    drawMark(*layout, i, valueAtI, lightRed);
+    if (layout->swapWaitMs > 0) {
+        reportFilmEvent(FilmEvent::delay, static_cast<int>(layout->swapWaitMs));
+        gfx::delay(layout->swapWaitMs);
+    }
+}
+
+void filmDelay(unsigned ms) {
+    reportFilmEvent(FilmEvent::delay, static_cast<int>(ms));
+    gfx::delay(ms);
+}

@@ -1,0 +1,89 @@
+#include "platform/gfx_ink_box.h"
+#include "screen/screen_fixture.h"
+#include "screen/sort_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MarkCase {
+    int count;
+    int index;
+    std::int16_t value;
+    InkBox expected; // left, top, right, bottom
+};
+
+class MarkTest : public ScreenTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkTest, DrawsASolidMarkAtItsColumnAndRowAndErasesItToBlack) {
+    const MarkCase& c = GetParam();
+    loadSpread(c.count);
+    elements[static_cast<std::size_t>(c.index)] = c.value;
+    openSortScreen();
+    drawPoint(static_cast<std::int16_t>(c.index), lightRed);
+
+    const InkBox box = inkBox(lightRed);
+    EXPECT_EQ(box.left, c.expected.left);
+    EXPECT_EQ(box.top, c.expected.top);
+    EXPECT_EQ(box.right, c.expected.right);
+    EXPECT_EQ(box.bottom, c.expected.bottom);
+    EXPECT_EQ(box.count, box.width() * box.height());
+
+    erasePoint(static_cast<std::int16_t>(c.index));
+    EXPECT_TRUE(inkBox(lightRed).empty());
+    EXPECT_EQ(inkBox(black, box.left, box.top, box.right, box.bottom).count, box.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, MarkTest,
+    testing::Values(
+        MarkCase{50, 1, 20, {22, 20, 27, 25}}, MarkCase{50, 50, 459, {610, 459, 615, 464}},
+        MarkCase{100, 1, 20, {16, 20, 21, 25}}, MarkCase{100, 100, 459, {610, 459, 615, 464}},
+        MarkCase{300, 1, 20, {12, 20, 12, 20}}, MarkCase{300, 300, 459, {610, 459, 610, 459}},
+        MarkCase{600, 1, 20, {11, 20, 11, 20}}, MarkCase{600, 600, 459, {610, 459, 610, 459}},
+        // the sentinel's mark lands on the foot of the vertical axis
+        MarkCase{600, 0, 461, {10, 461, 10, 461}}, MarkCase{300, 0, 461, {10, 461, 10, 461}},
+        MarkCase{100, 0, 461, {10, 461, 15, 466}}, MarkCase{50, 0, 461, {10, 461, 15, 466}}));
+
+class PlotAllTest : public ScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlotAllTest, DrawsEveryElementLightRedWithoutWaiting) {
+    const int count = GetParam();
+    const int step = 6000 / count / 10;
+    const int area = count <= 100 ? 36 : 1;
+    loadSpread(count);
+    openSortScreen();
+    plotAllElements();
+    for (int i = 1; i <= count; ++i) {
+        ASSERT_EQ(gfx::pixel(step * i + 10, spreadValue(i)), lightRed) << "element " << i;
+    }
+    EXPECT_EQ(inkBox(lightRed).count, count * area);
+    EXPECT_EQ(film.clock.clock.nowMicros(), 0);
+    EXPECT_EQ(film.recorder.events,
+              (std::vector<FilmEvent>{filmEvent(FilmEvent::open), filmEvent(FilmEvent::plotAll)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PlotAllTest, testing::Values(50, 100, 300, 600));
+
+class UnfilmedCountTest : public ScreenTest, public testing::WithParamInterface<int> {};
+
+TEST_P(UnfilmedCountTest, OperationsAreReportedButDrawNothingAndNeverWait) {
+    loadSpread(GetParam());
+    openSortScreen();
+    const gfx::FrameBuffer before = gfx::frameBuffer();
+    plotAllElements();
+    drawPoint(3, lightGreen);
+    erasePoint(3);
+    showSwap(1, 2);
+    EXPECT_EQ(gfx::frameBuffer().pixels(), before.pixels());
+    EXPECT_EQ(film.clock.clock.nowMicros(), 0);
+    EXPECT_EQ(
+        film.recorder.events,
+        (std::vector<FilmEvent>{filmEvent(FilmEvent::open), filmEvent(FilmEvent::plotAll),
+                                filmEvent(FilmEvent::draw, 3, lightGreen),
+                                filmEvent(FilmEvent::erase, 3), filmEvent(FilmEvent::swap, 1, 2)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, UnfilmedCountTest, testing::Values(1250, 2500, 5000, 0, 49, 601));
+
+} // namespace
