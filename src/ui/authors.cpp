@@ -4,10 +4,17 @@ namespace {
 
 // The author dialog's bounds are made for lines of 22, 16, 20, 17, 16, 19 and
 // 19 characters.
+// clang-format off
 constexpr std::array<std::string_view, authorLineCount> lines{
-    "SP - Sortierprozeduren", "ZM - Zeitmessung",    "ET - Ergebnistabelle", "DA - Dialogaufbau",
-    "HS - Hilfeseiten",       "GR - Grafikroutinen", "DE - Datenerzeugung",
+    "SP - Sortierprozeduren",
+    "ZM - Zeitmessung",
+    "ET - Ergebnistabelle",
+    "DA - Dialogaufbau",
+    "HS - Hilfeseiten",
+    "GR - Grafikroutinen",
+    "DE - Datenerzeugung",
 };
+// clang-format on
 
 constexpr std::string_view initialsSeparator = " - ";
 

@@ -4,6 +4,8 @@ namespace {
 
 // Bubblesort and its optimized variant, Ripplesort, Shakersort and the two
 // Quicksorts.
+// One page line a source line, as it stands on the screen.
+// clang-format off
 constexpr PageText pages[] = {
     {103,
      "Bubblesort",
@@ -77,6 +79,7 @@ constexpr PageText pages[] = {
          // lines 16 to 20 are blank
      }},
 };
+// clang-format on
 
 } // namespace
 

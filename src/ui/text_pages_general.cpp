@@ -3,6 +3,8 @@
 namespace {
 
 // The general page fills all twenty lines.
+// One page line a source line, as it stands on the screen.
+// clang-format off
 constexpr PageText pages[] = {
     {102,
      "Allgemeines zu TAVI_TM",
@@ -29,6 +31,7 @@ constexpr PageText pages[] = {
          "sich auf dem Bildschirm einmal 2 Minuten lang nichts bewegt.",
      }},
 };
+// clang-format on
 
 } // namespace
 

@@ -3,6 +3,8 @@
 namespace {
 
 // Mergesort, Radix-Exchange-Sort and Straight-Radix-Sort.
+// One page line a source line, as it stands on the screen.
+// clang-format off
 constexpr PageText pages[] = {
     {111,
      "Mergesort",
@@ -54,6 +56,7 @@ constexpr PageText pages[] = {
          // lines 12 to 20 are blank
      }},
 };
+// clang-format on
 
 } // namespace
 

@@ -3,6 +3,8 @@
 namespace {
 
 // The two Heapsorts, Insertionsort, Selectionsort and Shellsort.
+// One page line a source line, as it stands on the screen.
+// clang-format off
 constexpr PageText pages[] = {
     {107,
      "Heapsort",
@@ -13,10 +15,12 @@ constexpr PageText pages[] = {
          "Danach wird immer wieder die Wurzel (Index 1) abgenommen, indem sie mit",
          "dem Element am Ende des Heaps vertauscht wird, und der um ein Element",
          "kleinere Heap wird wieder so korrigiert, daß die Heapbedingung gilt.",
-         "Diese Korrektur kann auf 2 Arten geschehen:", "top-down:",
+         "Diese Korrektur kann auf 2 Arten geschehen:",
+         "top-down:",
          "Das Element, das jetzt an der Wurzel steht, läßt man durch den Heap nach",
          "unten \"versickern\".",
-         "bottom-up:", "Zuerst geht man entlang der jeweils kleineren Söhne bis zu einem Blatt",
+         "bottom-up:",
+         "Zuerst geht man entlang der jeweils kleineren Söhne bis zu einem Blatt",
          "hinunter und sucht dann von dort aus nach oben die Stelle des Elements.",
          "Das ist günstiger, denn der Abstieg kostet nur so viele Vergleiche, wie",
          "der Heap tief ist, und keine Operationen. Da die meisten Elemente im",
@@ -63,15 +67,18 @@ constexpr PageText pages[] = {
          "zeichnet. Mit anderen Worten: Eine h-sortierte Datei besteht aus h",
          "voneinander unabhängigen sortierten Dateien, die ineinander verschach-",
          "telt sind. Durch h-Sortieren für große h werden Elemente über größere",
-         "Entfernungen bewegt, was das h-Sortieren für kleinere Werte von h er-", "leichtert.",
+         "Entfernungen bewegt, was das h-Sortieren für kleinere Werte von h er-",
+         "leichtert.",
          "Wendet man dieses Verfahren auf eine beliebige Folge von Werten für h",
-         "an, die mit 1 endet, so erhält man eine sortierte Datei. Genau das ist", "Shellsort.",
+         "an, die mit 1 endet, so erhält man eine sortierte Datei. Genau das ist",
+         "Shellsort.",
          "In dieser Implementierung werden die Abstände \"..., 13, 4, 1\" benutzt.",
          "Begonnen wird mit der größtmöglichen Einteilung \"h:=3*h+1\", bei der h",
          "nicht größer als die Anzahl der zu sortierenden Elemente ist.",
          // lines 18 to 20 are blank
      }},
 };
+// clang-format on
 
 } // namespace
 
