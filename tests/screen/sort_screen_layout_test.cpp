@@ -36,15 +36,13 @@ TEST_F(LayoutTest, LabelsStandAtTheirTopLeftCorners) {
     EXPECT_GE(betrag.left, 19);
     EXPECT_LE(betrag.left, 20);
     EXPECT_GE(betrag.top, 6);
-    EXPECT_LE(betrag.top, 8);
+    EXPECT_LE(betrag.top, 9);
     EXPECT_LE(betrag.right, 80);
 
     const InkBox belowAxis = inkBox(yellow, 560, 471, 626, 479); // "Position" under the axis
     EXPECT_FALSE(belowAxis.empty());
     EXPECT_GE(belowAxis.left, 580);
-    const InkBox aboveAxis = inkBox(yellow, 560, 440, 626, 469);
-    EXPECT_FALSE(aboveAxis.empty());
-    EXPECT_EQ(aboveAxis.top, 469);
+    EXPECT_TRUE(inkBox(yellow, 560, 440, 626, 469).empty());
 }
 
 TEST_F(LayoutTest, OpeningLeavesYellowAndTheLabelStyle) {

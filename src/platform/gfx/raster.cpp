@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace gfx {
 
 void rasterLine(FrameBuffer& buffer, int x1, int y1, int x2, int y2, int colour) {
+    // Always from the left (or upper) end, so a line and its reverse are the same pixels.
+    if (x1 > x2 || (x1 == x2 && y1 > y2)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1;

@@ -14,9 +14,9 @@ extern "C" {
 namespace gfx {
 
 namespace {
-// Font units above the baseline that the top of a text line stands for (the
-// highest strokes of the simplex faces), and below it for descenders.
-constexpr int ascentUnits = 22;
+// Font units of a text line above the baseline (the highest strokes of the
+// simplex faces) and below it (the descenders).
+constexpr int ascentUnits = 25;
 constexpr int descentUnits = 7;
 // Gap between a vowel's top and the two dots of its umlaut, in font units.
 constexpr int diaeresisGapUnits = 4;
