@@ -1,0 +1,99 @@
+#include "sorts/merge_sort.h"
+
+#include "data/elements.h"
+#include "screen/sort_screen.h"
+
+#include <array>
+
+namespace {
+
+// Wait after every element copied back from the merge buffer.
+unsigned copyBackDelayMs() {
+    switch (elementCount) {
+    case 600:
+        return 2;
+    case 300:
+        return 4;
+    case 100:
+        return 15;
+    case 50:
+        return 20;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void merge(std::int16_t l, std::int16_t m, std::int16_t r, std::int32_t& comparisons,
+           std::int32_t& operations) {
+    const unsigned d = copyBackDelayMs();
+    // Indexed like the element array, 1..maxElementCount; index 0 stays unused.
+    std::array<std::int16_t, maxElementCount + 1> mergeBuffer;
+    std::int16_t i = l;
+    std::int16_t j = m + 1;
+    std::int16_t k = l;
+    while (i <= m && j <= r) {
+        ++comparisons;
+        if (elements[i] >= elements[j]) {
+            mergeBuffer[k] = elements[i];
+            ++i;
+        } else {
+            mergeBuffer[k] = elements[j];
+            ++j;
+        }
+        ++operations;
+        ++k;
+    }
+    if (i > m) {
+        for (; j <= r; ++j, ++k) {
+            mergeBuffer[k] = elements[j];
+            ++operations;
+        }
+    } else {
+        for (; i <= m; ++i, ++k) {
+            mergeBuffer[k] = elements[i];
+            ++operations;
+        }
+    }
+    for (std::int16_t x = l; x <= r; ++x) {
+        if (graphicsOn) {
+            erasePoint(x);
+        }
+        elements[x] = mergeBuffer[x];
+        if (graphicsOn) {
+            drawPoint(x, lightGreen);
+            filmDelay(d);
+        }
+        ++operations;
+    }
+}
+
+void mergeSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
+    beginSortFrame(comparisons, operations, "Sortiere mit Merge Sort (iterativ)...");
+    std::int16_t l = 1; // stays 1 for an empty array, which ends the passes at once
+    std::int16_t m;
+    std::int16_t r;
+    do {
+        r = 0;
+        while (r < elementCount) {
+            l = r + 1;
+            m = l;
+            while (m < elementCount && elements[m + 1] <= elements[m]) {
+                ++comparisons;
+                ++m;
+            }
+            if (m < elementCount) {
+                r = m + 1;
+                while (r < elementCount && elements[r + 1] <= elements[r]) {
+                    ++comparisons;
+                    ++r;
+                }
+                merge(l, m, r, comparisons, operations);
+            } else {
+                r = m; // the last run has no partner in this pass
+            }
+        }
+    } while (l != 1);
+    endSortFrame();
+}

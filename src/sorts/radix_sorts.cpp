@@ -1,0 +1,137 @@
+#include "sorts/radix_sorts.h"
+
+#include "data/elements.h"
+#include "screen/sort_screen.h"
+
+#include <array>
+
+namespace {
+
+// The highest bit the exchange sort splits by; no value has it set.
+constexpr std::int16_t topBit = 9;
+// Bits 0..8 hold every value.
+constexpr std::int16_t lastDigitPass = 8;
+
+unsigned chooseExchangeDelayMs() {
+    switch (elementCount) {
+    case 600:
+        return 8;
+    case 300:
+        return 16;
+    case 100:
+        return 27;
+    case 50:
+        return 30;
+    default:
+        return 0;
+    }
+}
+
+unsigned chooseCopyBackDelayMs() {
+    switch (elementCount) {
+    case 600:
+        return 3;
+    case 300:
+        return 6;
+    case 100:
+        return 17;
+    case 50:
+        return 22;
+    default:
+        return 0;
+    }
+}
+
+void exchangeAndShow(std::int16_t i, std::int16_t j, std::int32_t& operations, unsigned d) {
+    const std::int16_t t = elements[i];
+    elements[i] = elements[j];
+    elements[j] = t;
+    if (graphicsOn) {
+        showSwap(j, i);
+        filmDelay(d);
+    }
+    operations += 2;
+}
+
+} // namespace
+
+std::int16_t bits(std::int16_t x, std::int16_t k, std::int16_t j) {
+    return static_cast<std::int16_t>((x >> k) & ((1 << j) - 1));
+}
+
+std::int16_t bitsAreZero(std::int16_t x, std::int16_t k, std::int16_t j) {
+    return bits(x, k, j) == 0 ? 1 : 0;
+}
+
+void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int32_t& operations,
+                        unsigned exchangeDelayMs) {
+    if (r <= l) {
+        return;
+    }
+    std::int16_t i = l - 1;
+    std::int16_t j = r + 1;
+    do {
+        // i can reach r + 1, one past the array when r = N: test it before reading a[i].
+        do {
+            ++i;
+        } while (!(i >= j || bits(elements[i], b, 1) == 0));
+        do {
+            --j;
+        } while (!(i >= j || bits(elements[j], b, 1) == 1));
+        // Bounded by N, not r: an exchange with a[r + 1] is made and later undone.
+        if (i <= elementCount) {
+            exchangeAndShow(i, j, operations, exchangeDelayMs);
+        }
+    } while (!(j <= i));
+    // Undoes the exchange of the last pass, in which the scans had met or crossed.
+    if (i <= elementCount) {
+        exchangeAndShow(i, j, operations, exchangeDelayMs);
+    }
+    if (b > 0) {
+        radixExchangeRange(l, i - 1, b - 1, operations, exchangeDelayMs);
+        radixExchangeRange(i, r, b - 1, operations, exchangeDelayMs);
+    }
+}
+
+void radixExchangeSort(std::int32_t& comparisons, std::int32_t& operations) {
+    beginSortFrame(comparisons, operations, "Sortiere mit Radix Exchange Sort...");
+    const unsigned d = graphicsOn ? chooseExchangeDelayMs() : 0;
+    radixExchangeRange(1, elementCount, topBit, operations, d);
+    endSortFrame();
+}
+
+void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
+    beginSortFrame(comparisons, operations, "Sortiere mit Straight-Radix Sort...");
+    const unsigned d = graphicsOn ? chooseCopyBackDelayMs() : 0;
+    // Indexed like the element array, 1..maxElementCount; index 0 stays unused.
+    std::array<std::int16_t, maxElementCount + 1> radixBuffer;
+    std::array<std::int16_t, 2> digitCount;
+    for (std::int16_t pass = 0; pass <= lastDigitPass; ++pass) {
+        digitCount[0] = 0;
+        digitCount[1] = 0;
+        for (std::int16_t i = 1; i <= elementCount; ++i) {
+            ++digitCount[bitsAreZero(elements[i], pass, 1)];
+        }
+        // digitCount[0]: last place of the elements with the bit set; digitCount[1] = N.
+        digitCount[1] = digitCount[1] + digitCount[0];
+        // Backwards, each group filled from its end: equal keys keep their order.
+        for (std::int16_t i = elementCount; i >= 1; --i) {
+            const std::int16_t key = bitsAreZero(elements[i], pass, 1);
+            radixBuffer[digitCount[key]] = elements[i];
+            ++operations;
+            --digitCount[key];
+        }
+        for (std::int16_t i = 1; i <= elementCount; ++i) {
+            if (graphicsOn) {
+                erasePoint(i);
+            }
+            elements[i] = radixBuffer[i];
+            if (graphicsOn) {
+                drawPoint(i, lightGreen);
+                filmDelay(d);
+            }
+            ++operations;
+        }
+    }
+    endSortFrame();
+}

@@ -1,0 +1,291 @@
+#include "data/elements.h"
+#include "data/test_data.h"
+#include "sorts/radix_sorts.h"
+#include "sorts/sort_procedure.h"
+#include "support/headless_film.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Values = std::vector<std::int16_t>;
+
+void load(const Values& values) {
+    setElementCount(static_cast<std::int16_t>(values.size()));
+    elements[0] = sentinelValue;
+    std::copy(values.begin(), values.end(), elements.begin() + 1);
+}
+
+Values data() {
+    return {elements.begin() + 1, elements.begin() + 1 + elementCount};
+}
+
+Values sortedDown(Values values) {
+    std::sort(values.begin(), values.end(), std::greater<>());
+    return values;
+}
+
+struct RadixSort {
+    const char* name;
+    SortProcedure sort;
+    const char* title;
+};
+
+// Names the procedure in test parameters.
+void PrintTo(const RadixSort& procedure, std::ostream* os) {
+    *os << procedure.name;
+}
+
+const RadixSort radixExchange{"RadixExchange", radixExchangeSort,
+                              "Sortiere mit Radix Exchange Sort..."};
+const RadixSort straightRadix{"StraightRadix", straightRadixSort,
+                              "Sortiere mit Straight-Radix Sort..."};
+const RadixSort radixSorts[] = {radixExchange, straightRadix};
+
+// --- bits ---------------------------------------------------------------------
+
+struct BitsCase {
+    std::int16_t x, k, j;
+    std::int16_t bits;
+};
+
+const BitsCase bitsCases[] = {
+    {20, 0, 1, 0},  {20, 2, 1, 1},    {20, 4, 1, 1},  {20, 5, 1, 0},  {459, 8, 1, 1},
+    {459, 9, 1, 0}, {459, 0, 9, 459}, {459, 3, 2, 1}, {459, 1, 3, 5}, {0, 0, 9, 0},
+};
+
+TEST(RadixBits, TakeJBitsFromBitK) {
+    for (const BitsCase& c : bitsCases) {
+        EXPECT_EQ(bits(c.x, c.k, c.j), c.bits) << c.x << " " << c.k << " " << c.j;
+        EXPECT_EQ(bitsAreZero(c.x, c.k, c.j), c.bits == 0 ? 1 : 0) << c.x << " " << c.k;
+    }
+}
+
+// --- counts -------------------------------------------------------------------
+
+struct CountCase {
+    const RadixSort& procedure;
+    Values input;
+    std::int32_t operations;
+};
+
+Values constant(int n, std::int16_t v) {
+    return Values(static_cast<std::size_t>(n), v);
+}
+
+const CountCase countCases[] = {
+    {radixExchange, {20, 30}, 26},
+    {radixExchange, {30, 20}, 24},
+    {radixExchange, {20, 20}, 32},
+    {radixExchange, {25, 40, 30, 20, 35}, 42},
+    // A range whose elements all have the bit set and that ends before N
+    // exchanges its last element with the next one and back: 4 operations.
+    {radixExchange, {30, 30, 20}, 36},
+    // Constant data: 4 operations for every bit 9..0 that is 0 in the value.
+    {radixExchange, constant(2, 20), 32},
+    {radixExchange, constant(50, 20), 32},
+    {radixExchange, constant(600, 20), 32},
+    {radixExchange, constant(5000, 20), 32},
+    {radixExchange, constant(2, 459), 16},
+    {radixExchange, constant(50, 459), 16},
+    {radixExchange, constant(5000, 459), 16},
+    {straightRadix, {25, 40, 30, 20, 35}, 90},
+    {straightRadix, constant(50, 100), 900},
+    {straightRadix, constant(600, 459), 10800},
+    {straightRadix, constant(5000, 20), 90000},
+};
+
+TEST(RadixSortCounts, CountOperationsAndNoComparison) {
+    setGraphicsOn(false);
+    for (const CountCase& c : countCases) {
+        load(c.input);
+        std::int32_t comparisons = -1;
+        std::int32_t operations = -1;
+        c.procedure.sort(comparisons, operations);
+        const std::string what = std::string(c.procedure.name) + " on " +
+                                 std::to_string(c.input.size()) + " elements from " +
+                                 std::to_string(c.input.front());
+        EXPECT_EQ(data(), sortedDown(c.input)) << what;
+        EXPECT_EQ(comparisons, 0) << what;
+        EXPECT_EQ(operations, c.operations) << what;
+    }
+}
+
+// --- every degree at every element count ---------------------------------------
+
+using Run = std::tuple<RadixSort, std::int16_t, std::int16_t>; // procedure, degree, count
+
+class RadixSortRun : public ::testing::TestWithParam<Run> {
+  protected:
+    ScopedFakeClock fake;
+};
+
+TEST_P(RadixSortRun, SortsAPermutationIntoNonIncreasingOrder) {
+    const auto& [procedure, degree, count] = GetParam();
+    setGraphicsOn(false);
+    setElementCount(count);
+    generateTestData(degree);
+    const Values input = data();
+
+    std::int32_t comparisons = -1;
+    std::int32_t operations = -1;
+    procedure.sort(comparisons, operations);
+
+    EXPECT_EQ(data(), sortedDown(input));
+    EXPECT_EQ(elements[0], sentinelValue);
+    EXPECT_EQ(comparisons, 0);
+    if (procedure.sort == straightRadixSort) {
+        EXPECT_EQ(operations, 18 * count);
+    } else {
+        EXPECT_GE(operations, 4); // the split by bit 9 exchanges a[1] with itself twice
+    }
+}
+
+const std::int16_t elementCounts[] = {50, 100, 300, 600, 1250, 2500, 5000};
+
+INSTANTIATE_TEST_SUITE_P(AllData, RadixSortRun,
+                         ::testing::Combine(::testing::ValuesIn(radixSorts),
+                                            ::testing::Range<std::int16_t>(0, 7),
+                                            ::testing::ValuesIn(elementCounts)),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_degree" +
+                                    std::to_string(std::get<1>(info.param)) + "_" +
+                                    std::to_string(std::get<2>(info.param));
+                         });
+
+// --- films ------------------------------------------------------------------
+
+std::vector<std::pair<int, int>> swapsOf(const HeadlessFilm& film) {
+    std::vector<std::pair<int, int>> swaps;
+    for (const FilmEvent& e : film.recorder.events) {
+        if (e.kind == FilmEvent::swap) {
+            swaps.emplace_back(e.first, e.second);
+        }
+    }
+    return swaps;
+}
+
+TEST(RadixSortFilm, OpensWithTheTitleAndEndsWithTheSecondsWait) {
+    for (const RadixSort& procedure : radixSorts) {
+        HeadlessFilm film;
+        load(Values{25, 40, 30, 20, 35});
+        std::int32_t comparisons = 0;
+        std::int32_t operations = 0;
+        procedure.sort(comparisons, operations);
+
+        const std::vector<FilmEvent>& events = film.recorder.events;
+        ASSERT_GE(events.size(), 5u) << procedure.name;
+        EXPECT_EQ(events[0].kind, FilmEvent::open) << procedure.name;
+        EXPECT_EQ(events[1].kind, FilmEvent::plotAll) << procedure.name;
+        EXPECT_EQ(events[2].kind, FilmEvent::title) << procedure.name;
+        EXPECT_EQ(events[2].text, procedure.title);
+        EXPECT_EQ(events[events.size() - 2], (FilmEvent{FilmEvent::delay, 1000, 0, ""}))
+            << procedure.name;
+        EXPECT_EQ(events.back().kind, FilmEvent::close) << procedure.name;
+    }
+}
+
+TEST(RadixSortFilm, ExchangeSortStartsWithTheFirstElementExchangedWithItself) {
+    HeadlessFilm film;
+    setElementCount(50);
+    generateTestData(unsortedDegree);
+    std::int32_t comparisons = 0;
+    std::int32_t operations = 0;
+    radixExchangeSort(comparisons, operations);
+    const std::vector<FilmEvent>& events = film.recorder.events;
+    ASSERT_GE(events.size(), 6u);
+    EXPECT_EQ(events[3], (FilmEvent{FilmEvent::swap, 1, 1, ""}));
+    EXPECT_EQ(events[4], (FilmEvent{FilmEvent::delay, 10, 0, ""})); // showSwap's own wait
+    EXPECT_EQ(events[5], (FilmEvent{FilmEvent::delay, 30, 0, ""}));
+}
+
+TEST(RadixSortFilm, ExchangeSortShowsTheRightIndexFirst) {
+    struct SwapCase {
+        Values input;
+        std::vector<std::pair<int, int>> swaps;
+    };
+    const std::vector<std::pair<int, int>> bits9To5(10, {1, 1});
+    auto after = [&bits9To5](std::vector<std::pair<int, int>> rest) {
+        std::vector<std::pair<int, int>> swaps = bits9To5;
+        swaps.insert(swaps.end(), rest.begin(), rest.end());
+        return swaps;
+    };
+    const SwapCase cases[] = {
+        // Bit 3 splits 20 from 30: exchange (i 1, j 2), then the crossed scans
+        // exchange back (i 2, j 1) and the closing exchange undoes that.
+        {{20, 30}, after({{2, 1}, {1, 2}, {1, 2}})},
+        // Bits 2 and 1 of 30 30 are set: a[2] goes out to a[3] and back, twice each.
+        {{30, 30, 20}, after({{3, 3}, {3, 3}, {2, 3}, {2, 3}, {2, 3}, {2, 3}, {1, 1}, {1, 1}})},
+    };
+    for (const SwapCase& c : cases) {
+        HeadlessFilm film;
+        load(c.input);
+        std::int32_t comparisons = 0;
+        std::int32_t operations = 0;
+        radixExchangeSort(comparisons, operations);
+        EXPECT_EQ(swapsOf(film), c.swaps) << c.input.size();
+    }
+}
+
+TEST(RadixSortFilm, WaitsAsTheCountsGive) {
+    for (std::int16_t degree = 0; degree <= 6; ++degree) {
+        for (const RadixSort& procedure : radixSorts) {
+            setGraphicsOn(false);
+            setElementCount(50);
+            generateTestData(degree);
+            HeadlessFilm film;
+            std::int32_t comparisons = 0;
+            std::int32_t operations = 0;
+            procedure.sort(comparisons, operations);
+
+            // Radix exchange: each exchange of 2 operations waits 10 ms in
+            // showSwap and 30 ms more. Straight radix: 9 passes redraw all 50
+            // elements, 22 ms each.
+            const long expected = procedure.sort == radixExchangeSort
+                                      ? 1000 + (operations / 2) * (10 + 30)
+                                      : 1000 + 9 * 50 * 22;
+            EXPECT_EQ(film.totalDelayMs(), expected) << procedure.name << " degree " << degree;
+        }
+    }
+}
+
+TEST(RadixSortFilm, StraightRadixRedrawsEveryElementInEveryPass) {
+    HeadlessFilm film;
+    load(Values{25, 40, 30, 20, 35});
+    std::int32_t comparisons = 0;
+    std::int32_t operations = 0;
+    straightRadixSort(comparisons, operations);
+    std::vector<int> drawn;
+    for (const FilmEvent& e : film.recorder.events) {
+        if (e.kind == FilmEvent::draw) {
+            EXPECT_EQ(e.second, lightGreen);
+            drawn.push_back(e.first);
+        }
+    }
+    std::vector<int> expected;
+    for (int pass = 0; pass < 9; ++pass) {
+        expected.insert(expected.end(), {1, 2, 3, 4, 5});
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST(RadixSortFilm, NothingIsShownWithoutGraphics) {
+    for (const RadixSort& procedure : radixSorts) {
+        HeadlessFilm film(false);
+        load(Values{25, 40, 30, 20, 35});
+        std::int32_t comparisons = 0;
+        std::int32_t operations = 0;
+        procedure.sort(comparisons, operations);
+        EXPECT_TRUE(film.recorder.events.empty()) << procedure.name;
+        EXPECT_TRUE(film.clock.clock.delays.empty()) << procedure.name;
+    }
+}
+
+} // namespace
