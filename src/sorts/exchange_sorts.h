@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// The four sorts that work only by exchanging two elements. Each sorts
+// elements[1..elementCount] into non-increasing order, counts one comparison
+// per element comparison and two operations per exchange, and with graphics
+// shows every exchange.
+
+// Passes i = N down to 1 over a[1..i], no early exit.
+void bubbleSort(std::int32_t& comparisons, std::int32_t& operations);
+// Passes from the back to position k, stopping after the first pass without an exchange.
+void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations);
+// Compares a[i] with every later element and exchanges at once when the later one is larger.
+void rippleSort(std::int32_t& comparisons, std::int32_t& operations);
+// A backward and a forward pass per cycle, both bounds shrinking by one per cycle.
+void shakerSort(std::int32_t& comparisons, std::int32_t& operations);
