@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// Straight insertion, straight selection and Shell sort. Each sorts
+// elements[1..elementCount] into non-increasing order, counts by its own rule
+// and with graphics animates its work with pauses that depend on the count.
+
+// Inserts each element into the sorted front; the downward scan stops at the
+// sentinel in index 0. Per element with s shifts: max(1, s) comparisons,
+// s + 1 operations.
+void insertionSort(std::int32_t& comparisons, std::int32_t& operations);
+// Exchanges the largest remaining value into place at every position, also
+// when it is already there: N(N-1)/2 comparisons, 2(N-1) operations.
+void selectionSort(std::int32_t& comparisons, std::int32_t& operations);
+// Gapped insertion with the gaps ..., 40, 13, 4, 1, moving the held value one
+// gap at a time.
+void shellSort(std::int32_t& comparisons, std::int32_t& operations);
