@@ -1,0 +1,117 @@
+#include "sorts/quick_sorts.h"
+
+#include "data/elements.h"
+#include "screen/sort_screen.h"
+#include "sorts/move_element.h"
+
+namespace {
+
+// The film's wait after each exchange: trunc(base - perElement * N) ms, from
+// the element count (never below 0).
+std::uint16_t exchangeWaitMs(double base, double perElement) {
+    const int wait = static_cast<int>(base - perElement * elementCount);
+    return static_cast<std::uint16_t>(wait > 0 ? wait : 0);
+}
+
+// What the partitions of one quick sort call share: the caller's counters and
+// the wait after each exchange.
+struct QuickSortRun {
+    std::int32_t& comparisons;
+    std::int32_t& operations;
+    std::uint16_t waitMs;
+
+    std::int16_t partition(std::int16_t l, std::int16_t r);
+    void quickSortRange(std::int16_t l, std::int16_t r);
+};
+
+// Partitions a[l..r] (r > l) around v = a[r] and returns the pivot's final
+// index i: afterwards a[l..i-1] >= v = a[i] >= a[i+1..r].
+std::int16_t QuickSortRun::partition(std::int16_t l, std::int16_t r) {
+    const std::int16_t v = elements[r];
+    std::int16_t i = l - 1;
+    std::int16_t j = r;
+    std::int16_t t; // shared by the exchanges and the closing moves
+    do {
+        // No index test: a[l-1], the sentinel or an element placed by an
+        // earlier partition, is not smaller than any element of the range.
+        do {
+            --j;
+            ++comparisons;
+        } while (elements[j] < v);
+        // Stops at r at the latest, where v stands.
+        do {
+            ++i;
+            ++comparisons;
+        } while (elements[i] > v);
+        t = elements[i];
+        elements[i] = elements[j];
+        elements[j] = t;
+        if (graphicsOn) {
+            showSwap(i, j);
+            filmDelay(waitMs);
+        }
+        operations += 2;
+    } while (j > i);
+    // Undo the last exchange, then the pivot to i and the former a[i] to r.
+    moveElement(j, elements[i]);
+    moveElement(i, elements[r]);
+    moveElement(r, t);
+    operations += 3;
+    return i;
+}
+
+// Sorts a[l..r], the left part (the larger values) first.
+void QuickSortRun::quickSortRange(std::int16_t l, std::int16_t r) {
+    if (r <= l) {
+        return;
+    }
+    const std::int16_t i = partition(l, r);
+    quickSortRange(l, i - 1);
+    quickSortRange(i + 1, r);
+}
+
+} // namespace
+
+void quickSortRecursive(std::int32_t& comparisons, std::int32_t& operations) {
+    beginSortFrame(comparisons, operations, "Sortiere mit Quick Sort (rekursiv)...");
+    QuickSortRun run{comparisons, operations, exchangeWaitMs(43.0, 0.054)};
+    run.quickSortRange(1, elementCount);
+    endSortFrame();
+}
+
+void quickSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
+    IndexStack stack;
+    quickSortIterativeWith(stack, comparisons, operations);
+}
+
+void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
+                            std::int32_t& operations) {
+    beginSortFrame(comparisons, operations, "Sortiere mit Quick Sort (iterativ)...");
+    QuickSortRun run{comparisons, operations, exchangeWaitMs(54.0, 0.073)};
+    std::int16_t l = 1;
+    std::int16_t r = elementCount;
+    // The whole range stays at the bottom of the stack; popping it ends the sort.
+    stack.clear();
+    stack.push(l);
+    stack.push(r);
+    do {
+        if (r > l) {
+            const std::int16_t i = run.partition(l, r);
+            const std::int16_t leftSize = i - l;
+            const std::int16_t rightSize = r - i;
+            if (leftSize > rightSize) {
+                stack.push(l);
+                stack.push(i - 1);
+                l = i + 1;
+            } else {
+                stack.push(i + 1);
+                stack.push(r);
+                r = i - 1;
+            }
+        } else {
+            r = stack.pop();
+            l = stack.pop();
+        }
+    } while (!stack.isEmpty());
+    endSortFrame();
+}
