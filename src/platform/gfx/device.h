@@ -12,6 +12,9 @@ class Device {
   public:
     virtual ~Device() = default;
 
+    // What the device is, for messages and tests ("window", "headless", ...).
+    virtual const char* name() const = 0;
+
     // Starts showing the buffer, which outlives the device; false when this
     // device cannot be used (then it is dropped and the next one is tried).
     virtual bool open(const FrameBuffer& buffer) = 0;

@@ -2,11 +2,17 @@
 
 #include "platform/gfx/graphics_state.h"
 #include "platform/gfx/headless_device.h"
+#include "platform/gfx/sdl_device.h"
 
 namespace gfx {
 
 namespace {
-bool headlessForced = false; // no other device exists yet
+bool headlessForced = false;
+
+DeviceFactory& windowlessFactory() {
+    static DeviceFactory factory;
+    return factory;
+}
 
 std::unique_ptr<Device> opened(std::unique_ptr<Device> device, const FrameBuffer& buffer) {
     if (device && device->open(buffer)) {
@@ -24,7 +30,26 @@ void setMarkCostMicros(int micros) {
     graphicsState().markCostMicros = micros;
 }
 
+const char* currentDeviceName() {
+    const GraphicsState& state = graphicsState();
+    return state.device ? state.device->name() : "";
+}
+
+void setWindowlessDevice(DeviceFactory factory) {
+    windowlessFactory() = std::move(factory);
+}
+
 std::unique_ptr<Device> openDevice(const FrameBuffer& buffer) {
+    if (!headlessForced) {
+        if (auto window = opened(std::make_unique<SdlDevice>(), buffer)) {
+            return window;
+        }
+        if (windowlessFactory()) {
+            if (auto windowless = opened(windowlessFactory()(), buffer)) {
+                return windowless;
+            }
+        }
+    }
     return opened(std::make_unique<HeadlessDevice>(), buffer);
 }
 

@@ -8,6 +8,7 @@ namespace gfx {
 // take their time on the current clock, but nothing is shown.
 class HeadlessDevice final : public Device {
   public:
+    const char* name() const override { return "headless"; }
     bool open(const FrameBuffer&) override { return true; }
     void close() override {}
     void drawn() override {}

@@ -1,0 +1,49 @@
+#include "platform/gfx/present_policy.h"
+
+#include "platform/clock/clock.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+void PresentPolicy::start() {
+    changed_ = true;
+    presentedOnce_ = false;
+}
+
+void PresentPolicy::drawn(std::int64_t now) {
+    changed_ = true;
+    presentIfDue(now);
+}
+
+void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
+    Clock& clock = currentClock();
+    if (presentFirst && changed_) {
+        present(clock.nowMicros());
+    }
+    for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
+        clock.sleepUntilMicros(std::min(deadline, now + sleepSliceMicros));
+        if (presenter_.pumpEvents()) {
+            changed_ = true;
+        }
+        presentIfDue(clock.nowMicros());
+    }
+}
+
+void PresentPolicy::presentIfDue(std::int64_t now) {
+    if (changed_ && (!presentedOnce_ || now - lastPresent_ >= frameMicros)) {
+        present(now);
+    }
+}
+
+void PresentPolicy::present(std::int64_t now) {
+    presenter_.present(buffer_);
+    changed_ = false;
+    presentedOnce_ = true;
+    lastPresent_ = now;
+    if (presenter_.pumpEvents()) {
+        changed_ = true;
+    }
+}
+
+} // namespace gfx

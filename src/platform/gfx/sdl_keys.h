@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/gfx/key_press.h"
+
+#include <optional>
+
+union SDL_Event;
+
+namespace gfx {
+
+// The key press an SDL event stands for: special keys and Alt+letter from key
+// events, printable characters from text input (so that the keyboard layout
+// and Shift apply); none for anything else.
+std::optional<KeyPress> keyPressOf(const SDL_Event& event);
+
+} // namespace gfx

@@ -1,0 +1,48 @@
+// Plays the opening of a film of 50 elements in a real window for the
+// end-to-end screenshot test: the empty layout, the title, all marks and a few
+// swaps, then holds the picture for the given milliseconds and closes.
+//
+// Prints "device <name> scale <factor>" once the picture stands, so the test
+// knows when to take its screenshot.
+
+#include "data/elements.h"
+#include "platform/gfx/device_choice.h"
+#include "screen/sort_screen.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+// Element i holds 459 - 8i: a falling line from (22, 451) to (610, 59).
+void loadFallingLine() {
+    setElementCount(50);
+    elements[0] = sentinelValue;
+    for (int i = 1; i <= 50; ++i) {
+        elements[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(459 - 8 * i);
+    }
+}
+
+void exchangeAndShow(std::int16_t i, std::int16_t j) {
+    std::swap(elements[static_cast<std::size_t>(i)], elements[static_cast<std::size_t>(j)]);
+    showSwap(i, j);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const unsigned holdMs = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 5000;
+    loadFallingLine();
+    setGraphicsOn(true);
+    std::int32_t comparisons = 0;
+    std::int32_t operations = 0;
+    beginSortFrame(comparisons, operations, "Sortiere mit Bubble Sort...");
+    exchangeAndShow(1, 2);
+    exchangeAndShow(10, 20);
+    exchangeAndShow(30, 30);
+    filmDelay(100); // the picture is presented before any wait
+    std::printf("device %s\n", gfx::currentDeviceName());
+    std::fflush(stdout);
+    filmDelay(holdMs);
+    endSortFrame();
+    return 0;
+}
