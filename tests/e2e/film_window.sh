@@ -43,6 +43,11 @@ fi
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
+# In the sanitizer build: libdbus, which SDL's video start opens, keeps one
+# buffer to the end of the process; that is the library's, not ours.
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0"
+
 "$demo" 6000 >"$work/demo.out" 2>"$work/demo.err" &
 demo_pid=$!
 for _ in $(seq 100); do
