@@ -6,7 +6,7 @@
 // What stands between the views and a real (or scripted) terminal: it shows
 // the 80x25 screen buffer and yields input events.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Shows the buffer; only what changed since the last flush needs writing.
     virtual void flush(const ScreenBuffer& screen) = 0;
@@ -15,4 +15,8 @@ public:
     // Forgets what is on the terminal so the next flush writes every cell
     // (after the graphics screen had the terminal).
     virtual void invalidate() = 0;
+    // Makes the mouse pointer visible and reported again (after the graphics
+    // screen had the mouse). A backend whose pointer never goes away keeps
+    // this default.
+    virtual void showMouse() {}
 };

@@ -3,7 +3,7 @@
 #include "platform/tui/geometry.h"
 
 // Key codes of the keys the dialogs react to; printable keys carry their
-// character instead (code printableKey).
+// character instead (code Key::printable).
 enum class Key {
     none,
     printable,
@@ -22,7 +22,18 @@ enum class Key {
     pageDown,
     insert,
     del,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
 };
 
 enum class EventKind { nothing, keyDown, mouseDown, mouseUp, command };
@@ -45,8 +56,13 @@ struct Event {
     // command
     int command = 0;
 
-    static Event keyDown(Key k) { Event e; e.kind = EventKind::keyDown; e.key = k; return e; }
-    static Event character(char32_t c, bool alt = false) {
+    static Event keyDown(Key k) {
+        Event e;
+        e.kind = EventKind::keyDown;
+        e.key = k;
+        return e;
+    }
+    static Event printableKey(char32_t c, bool alt = false) {
         Event e;
         e.kind = EventKind::keyDown;
         e.key = Key::printable;
@@ -55,10 +71,17 @@ struct Event {
         return e;
     }
     static Event mouse(EventKind kind, Point where, int buttons = 1) {
-        Event e; e.kind = kind; e.where = where; e.buttons = buttons; return e;
+        Event e;
+        e.kind = kind;
+        e.where = where;
+        e.buttons = buttons;
+        return e;
     }
     static Event commandEvent(int command) {
-        Event e; e.kind = EventKind::command; e.command = command; return e;
+        Event e;
+        e.kind = EventKind::command;
+        e.command = command;
+        return e;
     }
     // Marks the event as handled.
     void clear() { kind = EventKind::nothing; }

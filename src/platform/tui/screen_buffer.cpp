@@ -6,7 +6,11 @@ std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        int length = c < 0x80           ? 1
+                     : (c >> 5) == 0x6  ? 2
+                     : (c >> 4) == 0xE  ? 3
+                     : (c >> 3) == 0x1E ? 4
+                                        : 0;
         if (length == 0 || i + length > s.size()) {
             out.push_back(U'\uFFFD');
             ++i;
@@ -25,7 +29,9 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
-int textWidth(std::string_view utf8) { return static_cast<int>(decodeUtf8(utf8).size()); }
+int textWidth(std::string_view utf8) {
+    return static_cast<int>(decodeUtf8(utf8).size());
+}
 
 std::string encodeUtf8(char32_t c) {
     std::string out;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/tui/geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "platform/tui/geometry.h"
 
 // Colour attribute of a cell: foreground in the low four bits, background in
 // the high four, both numbers of the standard 16-colour palette.
@@ -22,7 +22,7 @@ struct Cell {
 
 // The 80x25 text screen every view draws into; a backend shows it.
 class ScreenBuffer {
-public:
+  public:
     static constexpr int width = 80;
     static constexpr int height = 25;
 
@@ -47,7 +47,7 @@ public:
     Point cursor;
     bool cursorVisible = false;
 
-private:
+  private:
     std::array<Cell, width * height> cells_{};
     Rect clip_{0, 0, width, height};
 };

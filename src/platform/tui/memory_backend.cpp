@@ -1,0 +1,60 @@
+#include "platform/tui/memory_backend.h"
+
+MemoryBackend& MemoryBackend::press(Key key, int times) {
+    for (int i = 0; i < times; ++i) {
+        add(Event::keyDown(key));
+    }
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::type(std::string_view utf8) {
+    for (char32_t c : decodeUtf8(utf8)) {
+        add(Event::printableKey(c));
+    }
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::alt(char32_t letter) {
+    return add(Event::printableKey(letter, true));
+}
+
+MemoryBackend& MemoryBackend::click(int x, int y) {
+    add(Event::mouse(EventKind::mouseDown, {x, y}));
+    return add(Event::mouse(EventKind::mouseUp, {x, y}, 0));
+}
+
+MemoryBackend& MemoryBackend::add(const Event& event) {
+    script_.emplace_back(event);
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::then(std::function<void()> check) {
+    script_.emplace_back(std::move(check));
+    return *this;
+}
+
+void MemoryBackend::flush(const ScreenBuffer& screen) {
+    screen_ = screen;
+    ++flushes_;
+}
+
+Event MemoryBackend::waitEvent() {
+    while (!script_.empty()) {
+        Step step = std::move(script_.front());
+        script_.pop_front();
+        if (auto* event = std::get_if<Event>(&step)) {
+            return *event;
+        }
+        std::get<std::function<void()>>(step)();
+    }
+    ++escapesAfterScript_;
+    return Event::keyDown(Key::escape);
+}
+
+std::string MemoryBackend::text(int x, int y, int count) const {
+    std::string out;
+    for (int i = 0; i < count && x + i < ScreenBuffer::width; ++i) {
+        out += encodeUtf8(screen_.at(x + i, y).character);
+    }
+    return out;
+}

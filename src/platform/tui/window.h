@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/tui/frame.h"
+#include "platform/tui/group.h"
+
+#include <string>
+
+// A framed group with a title that throws a shadow. Tab and Shift+Tab move
+// the focus through its controls; a click on the frame's close icon turns
+// into the command cmCancel.
+class Window : public Group {
+  public:
+    Window(const Rect& bounds, std::string title);
+
+    const std::string& title() const { return frame_.title(); }
+    void setTitle(std::string title) { frame_.setTitle(std::move(title)); }
+    void setBounds(const Rect& bounds) override;
+
+    void draw(Canvas& canvas) const override;
+    void handleEvent(Event& event) override;
+
+  private:
+    Frame frame_;
+};
