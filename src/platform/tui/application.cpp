@@ -36,12 +36,12 @@ class ModalRun {
 } // namespace
 
 Application::Application(Backend& backend) : Group(screenArea), backend_(backend) {
-    current_ = this;
+    instance_ = this;
 }
 
 Application::~Application() {
-    if (current_ == this) {
-        current_ = nullptr;
+    if (instance_ == this) {
+        instance_ = nullptr;
     }
 }
 

@@ -24,7 +24,7 @@ class Application : public Group {
     ~Application() override;
 
     // The application that exists now, or none.
-    static Application* instance() { return current_; }
+    static Application* instance() { return instance_; }
 
     // Creates the title line, the desktop and the status line through the
     // creation hooks and shows them. A derived class calls it from its own
@@ -86,7 +86,7 @@ class Application : public Group {
     void offerToLines(Event& event);
     Group& dialogArea();
 
-    inline static Application* current_ = nullptr;
+    inline static Application* instance_ = nullptr;
 
     Backend& backend_;
     ScreenBuffer screen_;
