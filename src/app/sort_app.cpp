@@ -1,0 +1,72 @@
+#include "app/sort_app.h"
+
+#include "bench/benchmark_run.h"
+#include "bench/result_table.h"
+#include "bench/sort_settings.h"
+#include "platform/tui/dialog.h"
+#include "platform/tui/menu_bar.h"
+#include "platform/tui/status_line.h"
+#include "ui/authors.h"
+#include "ui/info_dialog.h"
+#include "ui/main_dialog.h"
+
+#include <memory>
+
+SortApp::SortApp(Backend& backend) : Application(backend) {
+    init();
+    clearResultTable();
+    resetSortSettings();
+}
+
+void SortApp::handleEvent(Event& event) {
+    Application::handleEvent(event);
+}
+
+MenuBar* SortApp::initMenuBar(const Rect& bounds) {
+    auto* bar = new MenuBar(Rect(bounds.a.x, bounds.a.y, bounds.b.x, bounds.a.y + 1),
+                            {{std::string(21, ' '), 0, 0}, {"           TAVI (TM)", 0, 0}});
+    bar->setDisabled(true);
+    return bar;
+}
+
+StatusLine* SortApp::initStatusLine(const Rect& bounds) {
+    return new StatusLine(
+        Rect(bounds.a.x, bounds.b.y - 1, bounds.b.x, bounds.b.y),
+        {{std::string(statusNotice()), Key::none, 0}, {statusInitials(), Key::none, 0}});
+}
+
+namespace {
+
+DataRecord settingsRecord() {
+    return {static_cast<std::uint16_t>(sortSettings.countIndex),
+            static_cast<std::uint16_t>(sortSettings.degreeIndex), sortSettings.algorithmMask};
+}
+
+void readSettings(const Dialog& dialog) {
+    DataRecord record;
+    dialog.getData(record);
+    sortSettings.countIndex = static_cast<std::int16_t>(record.readValue());
+    sortSettings.degreeIndex = static_cast<std::int16_t>(record.readValue());
+    sortSettings.algorithmMask = record.readValue();
+}
+
+} // namespace
+
+void SortApp::mainLoop() {
+    for (;;) {
+        std::unique_ptr<Dialog> dialog(newMainDialog());
+        DataRecord record = settingsRecord();
+        dialog->setData(record);
+        const int command = execView(dialog.get());
+        readSettings(*dialog);
+        dialog.reset();
+        if (command == cmYes) {
+            runBenchmark();
+        } else if (command == cmOk) {
+            std::unique_ptr<Dialog> info(newInfoDialog());
+            execView(info.get());
+        } else if (command == cmCancel) {
+            return;
+        }
+    }
+}

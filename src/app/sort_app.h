@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tui/application.h"
+
+// The application object: title line, desktop and status line on the text
+// platform; the program's work happens in mainLoop.
+class SortApp : public Application {
+  public:
+    explicit SortApp(Backend& backend);
+
+    // Shows the main dialog again and again and acts on how it ended, until
+    // "~E~nde", Esc or the close icon.
+    void mainLoop();
+
+  protected:
+    void handleEvent(Event& event) override;
+    MenuBar* initMenuBar(const Rect& bounds) override;
+    StatusLine* initStatusLine(const Rect& bounds) override;
+};

@@ -1,0 +1,88 @@
+#include "bench/benchmark_run.h"
+
+#include "bench/algorithm_catalogue.h"
+#include "bench/choices.h"
+#include "bench/elapsed_time.h"
+#include "bench/result_table.h"
+#include "bench/sort_settings.h"
+#include "data/elements.h"
+#include "data/test_data.h"
+#include "platform/tui/application.h"
+#include "platform/tui/dialog.h"
+#include "screen/sort_screen.h"
+#include "ui/progress_window.h"
+#include "ui/results_dialog.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+std::int32_t comparisons = 0;
+std::int32_t operations = 0;
+
+namespace {
+
+const char* const noAlgorithmMessage = "\x03Sie müssen mindestens einen Algorithmus auswählen.";
+const char* const untimedText = "--:--,--";
+
+Application& application() {
+    return *Application::instance();
+}
+
+// Runs one algorithm on a fresh copy of the data and returns its time text.
+std::string runTimed(const AlgorithmEntry& entry) {
+    restoreElements();
+    if (graphicsOn) {
+        entry.sortProcedure(comparisons, operations);
+        return untimedText;
+    }
+    Dialog* progress = newProgressWindow(entry.progressText);
+    application().insert(progress);
+    const ClockReading start = readClock();
+    entry.sortProcedure(comparisons, operations);
+    const ClockReading end = readClock();
+    application().destroy(progress);
+    return formatElapsed(start, end);
+}
+
+void showResults() {
+    std::unique_ptr<Dialog> results(newResultsDialog());
+    const ResultBlock& block = resultBlock(sortSettings.countIndex, sortSettings.degreeIndex);
+    DataRecord record;
+    for (int row = 1; row <= algorithmCount; ++row) {
+        record.addText(block.row(row).comparisonsText);
+        record.addText(block.row(row).operationsText);
+        record.addText(block.row(row).timeText);
+    }
+    results->setData(record);
+    application().execView(results.get());
+}
+
+} // namespace
+
+void runBenchmark() {
+    setElementCount(elementCounts[sortSettings.countIndex]);
+    setGraphicsOn(elementCount < graphicsLimit);
+    generateTestData(sortSettings.degreeIndex);
+    if (sortSettings.algorithmMask == 0) {
+        application().messageBox(noAlgorithmMessage, 40, 9);
+        return;
+    }
+    std::array<bool, 16> runFlags{};
+    for (int k = 0; k < 16; ++k) {
+        runFlags[k] = (sortSettings.algorithmMask >> k & 1) != 0;
+    }
+    for (const AlgorithmEntry& entry : algorithmCatalogue) {
+        if (!runFlags[entry.bit]) {
+            continue;
+        }
+        const std::string timeText = runTimed(entry);
+        writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, entry.resultRow,
+                       std::to_string(comparisons), std::to_string(operations), timeText);
+    }
+    if (graphicsOn) {
+        application().redraw();
+        application().showMouse();
+    }
+    showResults();
+}
