@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tui/event.h"
+#include "platform/tui/terminal_layout.h"
+
+#include <cstdint>
+#include <vector>
+
+// Event button bits of the mouse buttons curses reports.
+inline constexpr int leftButton = 1;
+inline constexpr int rightButton = 2;
+inline constexpr int middleButton = 4;
+
+// The mouse events of one curses mouse report (its button state bits and
+// the terminal cell) at screen positions: presses give mouseDown, releases
+// mouseUp, a click that curses put together gives both. Reports outside the
+// screen, of the wheel or of motion alone give none.
+std::vector<Event> decodeMouse(std::uint64_t buttonState, Point terminalCell,
+                               const TerminalLayout& layout);
