@@ -1,12 +1,15 @@
 // Opens the terminal backend, shows a known 80x25 screen and writes every
 // event it decodes onto that screen, for the end-to-end test of the backend.
 // Keys: q ends (exit code 0), c switches the cursor on and off, i makes the
-// backend forget what it has shown.
+// backend forget what it has shown; e calls exit(5) and ! throws an exception
+// nobody catches, both with the backend still open.
 
 #include "platform/tui/terminal_backend.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -115,6 +118,12 @@ int main() {
         }
         if (isPlainCharacter(event, U'i')) {
             terminal.invalidate();
+        }
+        if (isPlainCharacter(event, U'e')) {
+            std::exit(5);
+        }
+        if (isPlainCharacter(event, U'!')) {
+            throw std::runtime_error("probe: uncaught on purpose");
         }
         std::string line = "#";
         line += std::to_string(count);

@@ -1,0 +1,257 @@
+#include "platform/tui/terminal_backend.h"
+
+#include "platform/tui/curses_colours.h"
+#include "platform/tui/terminal_glyph.h"
+#include "platform/tui/terminal_locale.h"
+#include "platform/tui/terminal_mouse.h"
+#include "platform/tui/terminal_restore.h"
+#include "platform/tui/terminal_small_message.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// Long enough for the rest of an escape sequence, short enough that Esc
+// reacts at once.
+constexpr int escapeDelayMs = 25;
+// The terminal around the screen and the small-terminal message.
+constexpr Attribute surroundAttribute = makeAttribute(7, 0);
+
+std::string unusableTerminal(const std::string& reason) {
+    return "tavi kann das Terminal nicht benutzen: " + reason;
+}
+
+bool canAddressCursor() {
+    const char* cursorAddress = tigetstr("cup");
+    return cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+}
+
+cchar_t cursesCell(wchar_t glyph, Attribute attribute, CursesColourMode mode) {
+    const CursesLook look = cursesLook(attribute, mode);
+    const wchar_t text[2] = {glyph, L'\0'};
+    cchar_t cell{};
+    setcchar(&cell, text, look.attributes, look.pair, nullptr);
+    return cell;
+}
+
+// Home and End as tmux, the Linux console and rxvt send them, whatever the
+// terminal description says; curses learns those it does not know yet.
+void learnCommonKeySequences() {
+    struct KeySequence {
+        const char* sequence;
+        int key;
+    };
+    static constexpr KeySequence sequences[] = {
+        {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+        {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+    };
+    for (const KeySequence& s : sequences) {
+        if (key_defined(s.sequence) == 0) {
+            define_key(s.sequence, s.key);
+        }
+    }
+}
+
+} // namespace
+
+TerminalOpening newTerminalBackend() {
+    useUtf8Locale();
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+        return {nullptr,
+                "tavi braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein."};
+    }
+    const char* variable = std::getenv("TERM");
+    const std::string name = variable != nullptr ? variable : "";
+    if (name.empty()) {
+        return {nullptr, unusableTerminal("Die Umgebungsvariable TERM ist nicht gesetzt.")};
+    }
+    screen* terminal = newterm(name.c_str(), stdout, stdin);
+    if (terminal == nullptr) {
+        return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name + "“ ist unbekannt.")};
+    }
+    if (!canAddressCursor()) {
+        endwin();
+        delscreen(terminal);
+        return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name +
+                                          "“ kann den Cursor nicht frei setzen.")};
+    }
+    return {std::make_unique<TerminalBackend>(terminal), {}};
+}
+
+TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
+    set_term(terminal_);
+    armTerminalRestore();
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    learnCommonKeySequences();
+    set_escdelay(escapeDelayMs);
+    mousemask(ALL_MOUSE_EVENTS, nullptr);
+    mouseinterval(0);
+    colourMode_ = startCursesColours();
+    const cchar_t blank = cursesCell(L' ', surroundAttribute, colourMode_);
+    wbkgrndset(stdscr, &blank);
+    showCursor(false);
+    layout_ = TerminalLayout(getmaxx(stdscr), getmaxy(stdscr));
+    clearTerminal();
+    if (!layout_.fits()) {
+        showSmallMessage();
+    }
+    wrefresh(stdscr);
+}
+
+TerminalBackend::~TerminalBackend() {
+    set_term(terminal_);
+    endwin();
+    disarmTerminalRestore();
+    delscreen(terminal_);
+}
+
+void TerminalBackend::flush(const ScreenBuffer& screen) {
+    latest_ = screen;
+    if (!layout_.fits()) {
+        return; // the message stays until the terminal is large enough
+    }
+    drawScreen(screen);
+    wrefresh(stdscr);
+}
+
+void TerminalBackend::invalidate() {
+    // Curses' own picture of the terminal is wrong as well: repaint it all.
+    clearok(curscr, TRUE);
+    clearTerminal();
+    if (layout_.fits()) {
+        drawScreen(latest_);
+    } else {
+        showSmallMessage();
+    }
+}
+
+Event TerminalBackend::waitEvent() {
+    while (events_.empty()) {
+        readInput();
+    }
+    const Event event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+void TerminalBackend::readInput() {
+    // After an Esc curses has already waited for the rest of a sequence:
+    // whatever belongs to it is there at once.
+    const bool followUp = decoder_.waiting();
+    wtimeout(stdscr, followUp ? 0 : -1);
+    wint_t code = 0;
+    const int status = wget_wch(stdscr, &code);
+    if (status == ERR) {
+        if (followUp) {
+            deliver(decoder_.idle());
+        } else {
+            handleReadError();
+        }
+        return;
+    }
+    const KeyInput input{status == KEY_CODE_YES, static_cast<int>(code)};
+    if (input.isKeyCode && (input.code == KEY_RESIZE || input.code == KEY_MOUSE)) {
+        deliver(decoder_.idle());
+        if (input.code == KEY_RESIZE) {
+            resize();
+        } else {
+            readMouse();
+        }
+        return;
+    }
+    deliver(decoder_.feed(input));
+}
+
+void TerminalBackend::readMouse() {
+    MEVENT report{};
+    if (getmouse(&report) != OK) {
+        return;
+    }
+    deliver(decodeMouse(report.bstate, {report.x, report.y}, layout_));
+}
+
+void TerminalBackend::deliver(const std::vector<Event>& events) {
+    if (!layout_.fits()) {
+        return; // nothing of the screen is visible: input would act blindly
+    }
+    events_.insert(events_.end(), events.begin(), events.end());
+}
+
+void TerminalBackend::handleReadError() {
+    // A blocking read fails when a signal interrupted it (read again) or when
+    // the terminal is gone. Then end as on a hang-up instead of spinning.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) {
+        return;
+    }
+    std::raise(SIGHUP);
+    std::exit(EXIT_FAILURE); // SIGHUP is ignored: end anyway, there is no terminal
+}
+
+void TerminalBackend::resize() {
+    layout_ = TerminalLayout(getmaxx(stdscr), getmaxy(stdscr));
+    clearTerminal();
+    if (layout_.fits()) {
+        drawScreen(latest_);
+    } else {
+        showSmallMessage();
+    }
+    wrefresh(stdscr);
+}
+
+void TerminalBackend::drawScreen(const ScreenBuffer& screen) {
+    for (const CellRun& run : shown_.update(screen)) {
+        const Point start = layout_.toTerminal({run.x, run.y});
+        for (int i = 0; i < run.length; ++i) {
+            const Cell& cell = screen.at(run.x + i, run.y);
+            const cchar_t shown =
+                cursesCell(terminalGlyph(cell.character), cell.attribute, colourMode_);
+            mvwadd_wch(stdscr, start.y, start.x + i, &shown);
+        }
+    }
+    placeCursor(screen);
+}
+
+void TerminalBackend::placeCursor(const ScreenBuffer& screen) {
+    const bool wanted =
+        screen.cursorVisible &&
+        Rect(0, 0, ScreenBuffer::width, ScreenBuffer::height).contains(screen.cursor);
+    if (wanted) {
+        const Point at = layout_.toTerminal(screen.cursor);
+        wmove(stdscr, at.y, at.x);
+    }
+    showCursor(wanted);
+}
+
+void TerminalBackend::showCursor(bool shown) {
+    leaveok(stdscr, shown ? FALSE : TRUE);
+    if (cursorShown_ != static_cast<int>(shown)) {
+        curs_set(shown ? 1 : 0);
+        cursorShown_ = static_cast<int>(shown);
+    }
+}
+
+void TerminalBackend::showSmallMessage() {
+    showCursor(false);
+    for (const PlacedText& line : smallTerminalMessage(layout_.columns(), layout_.lines())) {
+        int x = line.at.x;
+        for (char32_t c : decodeUtf8(line.text)) {
+            const cchar_t shown = cursesCell(terminalGlyph(c), surroundAttribute, colourMode_);
+            mvwadd_wch(stdscr, line.at.y, x++, &shown);
+        }
+    }
+}
+
+void TerminalBackend::clearTerminal() {
+    werase(stdscr);
+    shown_.invalidate();
+}

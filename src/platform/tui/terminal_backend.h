@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/tui/backend.h"
+#include "platform/tui/terminal_key_decoder.h"
+#include "platform/tui/terminal_layout.h"
+#include "platform/tui/terminal_shown_screen.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+struct screen; // curses' SCREEN
+enum class CursesColourMode;
+
+class TerminalBackend;
+
+// The outcome of opening the terminal: the backend, or why there is none.
+struct TerminalOpening {
+    std::unique_ptr<TerminalBackend> backend;
+    std::string error; // German message for the user when backend is empty
+};
+
+// Opens the terminal of standard input and output through ncursesw.
+TerminalOpening newTerminalBackend();
+
+// The 80x25 screen on a real terminal: centred in a larger one, replaced by a
+// German message while the terminal is smaller; keys and mouse as events.
+// The destructor gives the terminal back as it was.
+class TerminalBackend final : public Backend {
+  public:
+    explicit TerminalBackend(screen* terminal);
+    ~TerminalBackend() override;
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+    void flush(const ScreenBuffer& screen) override;
+    Event waitEvent() override;
+    void invalidate() override;
+
+  private:
+    void readInput();
+    void readMouse();
+    void deliver(const std::vector<Event>& events);
+    void resize();
+    void drawScreen(const ScreenBuffer& screen);
+    void placeCursor(const ScreenBuffer& screen);
+    void showSmallMessage();
+    void clearTerminal();
+    void showCursor(bool shown);
+    void handleReadError();
+
+    screen* terminal_;
+    CursesColourMode colourMode_;
+    TerminalLayout layout_;
+    TerminalKeyDecoder decoder_;
+    TerminalShownScreen shown_;
+    ScreenBuffer latest_; // the last screen flushed, to show again after a resize
+    std::deque<Event> events_;
+    int cursorShown_ = -1; // what curs_set was last given; -1 before the first call
+};
