@@ -1,0 +1,206 @@
+# Helpers for end-to-end tests in a real terminal: tmux on a private socket.
+# Source this file; every function fails the test (exit 1, screen printed)
+# when something does not come as expected. Cells are counted from 0.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start 80 25 "$(printf '%q' "$1")"
+#   e2e_wait_for "Demonstration von Sortieralgorithmen"
+#   e2e_keys M-e
+#   e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code"
+
+E2E_SOCKET="tavi-e2e-$$-$RANDOM"
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavi-e2e.XXXXXX")
+E2E_SESSION=""
+E2E_RUN=""
+E2E_COUNT=0
+unset TMUX
+# tmux and the text helpers below count characters, not bytes, in UTF-8 only.
+export LC_ALL=C.UTF-8
+
+# e2e_tmux ARGS...: runs a tmux command on the private server.
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
+
+# e2e_stop: kills the tmux server and removes the work files (runs on exit).
+e2e_stop() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+    rm -rf "$E2E_DIR"
+}
+trap e2e_stop EXIT
+# A failure inside $(...) ends the whole test, not just the subshell.
+trap 'exit 1' USR1
+
+# e2e_fail MESSAGE: prints the message and the current screen, ends the test with 1.
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$E2E_SESSION" ]; then
+        echo "--- screen ---" >&2
+        e2e_tmux capture-pane -p -t "$E2E_SESSION" >&2 2>/dev/null
+        echo "--------------" >&2
+    fi
+    [ "$BASH_SUBSHELL" -gt 0 ] && kill -s USR1 $$
+    exit 1
+}
+
+# e2e_start COLUMNS LINES COMMAND: runs the command line (redirections allowed, no exit: use sh -c for that) in a new detached session of that size with TERM=xterm-256color; the previous session ends.
+e2e_start() {
+    local columns=$1 lines=$2 command=$3
+    [ -n "$E2E_SESSION" ] && e2e_tmux kill-session -t "$E2E_SESSION" >/dev/null 2>&1
+    E2E_COUNT=$((E2E_COUNT + 1))
+    E2E_SESSION="e2e$E2E_COUNT"
+    E2E_RUN="$E2E_DIR/$E2E_SESSION"
+    mkdir -p "$E2E_RUN"
+    printf 'set -g status off\nset -g remain-on-exit on\nset -g exit-empty off\n' >"$E2E_DIR/tmux.conf"
+    {
+        echo "stty -g >'$E2E_RUN/stty.before' 2>/dev/null"
+        echo "$command"
+        echo "echo \$? >'$E2E_RUN/exit.tmp'"
+        echo "stty -g >'$E2E_RUN/stty.after' 2>/dev/null"
+        echo "mv '$E2E_RUN/exit.tmp' '$E2E_RUN/exit'"
+        # Keep the pane as the command left it, for the screen to be read.
+        echo "exec sleep 100000"
+    } >"$E2E_RUN/run.sh"
+    e2e_tmux new-session -d -s "$E2E_SESSION" -x "$columns" -y "$lines" \
+        "exec env TERM=xterm-256color sh '$E2E_RUN/run.sh'" ||
+        e2e_fail "tmux could not start a session"
+}
+
+# e2e_keys KEY...: sends tmux key names (Tab, BTab, Enter, Escape, Up, F5, Space, M-s for Alt+s, C-c ...).
+e2e_keys() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
+
+# e2e_type TEXT: types the text literally, character by character.
+e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l "$1"; }
+
+# e2e_mouse_down X Y [BUTTON]: presses a mouse button (0 left, 1 middle, 2 right) at terminal cell X,Y (SGR report).
+e2e_mouse_down() { e2e_type $'\e[<'"${3:-0};$(($1 + 1));$(($2 + 1))M"; }
+
+# e2e_mouse_up X Y [BUTTON]: releases a mouse button at terminal cell X,Y.
+e2e_mouse_up() { e2e_type $'\e[<'"${3:-0};$(($1 + 1));$(($2 + 1))m"; }
+
+# e2e_click X Y [BUTTON]: presses and releases a mouse button at terminal cell X,Y.
+e2e_click() { e2e_mouse_down "$@"; e2e_mouse_up "$@"; }
+
+# e2e_size: prints the window size as "COLUMNS LINES".
+e2e_size() { e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_width} #{pane_height}'; }
+
+# e2e_click_screen X Y [BUTTON]: clicks at cell X,Y of the 80x25 screen, which stands centred in the window.
+e2e_click_screen() {
+    local size columns lines
+    size=$(e2e_size)
+    columns=${size% *}
+    lines=${size#* }
+    e2e_click $(($1 + (columns - 80) / 2)) $(($2 + (lines - 25) / 2)) "${3:-0}"
+}
+
+# e2e_resize COLUMNS LINES: resizes the window (the program gets SIGWINCH).
+e2e_resize() { e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"; }
+
+# e2e_screen: prints the screen as text, one line per terminal line.
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_SESSION"; }
+
+# e2e_screen_joined: prints the screen with lines that wrapped at the right edge joined (for searching text).
+e2e_screen_joined() { e2e_tmux capture-pane -p -J -t "$E2E_SESSION"; }
+
+# e2e_screen_colours: prints the screen with its colours as SGR escape sequences.
+e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_SESSION"; }
+
+# e2e_line N: prints terminal line N (from 0) of the screen.
+e2e_line() { e2e_screen | sed -n "$(($1 + 1))p"; }
+
+# e2e_text X Y LENGTH: prints LENGTH characters of terminal line Y from column X.
+e2e_text() {
+    local line
+    line=$(e2e_line "$2")
+    printf '%s\n' "${line:$1:$3}"
+}
+
+# e2e_cursor: prints "VISIBLE X Y" of the terminal cursor (VISIBLE 1 or 0).
+e2e_cursor() { e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
+
+# e2e_alternate_screen: prints 1 while the program has switched the terminal to its alternate screen, else 0.
+e2e_alternate_screen() { e2e_tmux display-message -p -t "$E2E_SESSION" '#{alternate_on}'; }
+
+# e2e_wait_for TEXT [SECONDS]: waits (default 5 s) until the text (fixed string) is on the screen.
+e2e_wait_for() {
+    local deadline=$((SECONDS + ${2:-5}))
+    until e2e_screen_joined | grep -qF -- "$1"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "\"$1\" did not appear"
+        sleep 0.05
+    done
+}
+
+# e2e_wait_gone TEXT [SECONDS]: waits (default 5 s) until the text is no longer on the screen.
+e2e_wait_gone() {
+    local deadline=$((SECONDS + ${2:-5}))
+    while e2e_screen_joined | grep -qF -- "$1"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "\"$1\" did not go away"
+        sleep 0.05
+    done
+}
+
+# e2e_wait_exit [SECONDS]: waits (default 10 s) until the command has ended and prints its exit code (128+n after signal n).
+e2e_wait_exit() {
+    local deadline=$((SECONDS + ${1:-10}))
+    until [ -f "$E2E_RUN/exit" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the program did not end"
+        sleep 0.05
+    done
+    cat "$E2E_RUN/exit"
+}
+
+# e2e_running: succeeds while the command has not ended.
+e2e_running() { [ ! -f "$E2E_RUN/exit" ]; }
+
+# e2e_pid: prints the process id of the command (the child of the session's shell).
+e2e_pid() {
+    local shell_pid
+    shell_pid=$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')
+    ps -o pid= --ppid "$shell_pid" | head -n 1 | tr -d ' '
+}
+
+# e2e_signal SIGNAL: sends the signal (TERM, HUP, INT ...) to the command.
+e2e_signal() {
+    local pid
+    pid=$(e2e_pid)
+    [ -n "$pid" ] || e2e_fail "no program to send SIG$1 to"
+    kill -s "$1" "$pid"
+}
+
+# e2e_stty_restored: succeeds when the terminal settings after the command equal those before it (after e2e_wait_exit).
+e2e_stty_restored() {
+    [ -s "$E2E_RUN/stty.before" ] && cmp -s "$E2E_RUN/stty.before" "$E2E_RUN/stty.after"
+}
+
+# e2e_expect_eq ACTUAL EXPECTED WHAT: fails unless the two texts are equal.
+e2e_expect_eq() {
+    [ "$1" = "$2" ] || e2e_fail "$3: expected \"$2\", got \"$1\""
+}
+
+# e2e_expect_screen TEXT WHAT: fails unless the text is on the screen now.
+e2e_expect_screen() {
+    e2e_screen_joined | grep -qF -- "$1" || e2e_fail "$2: \"$1\" is not on the screen"
+}
+
+# e2e_expect_no_screen TEXT WHAT: fails if the text is on the screen now.
+e2e_expect_no_screen() {
+    e2e_screen_joined | grep -qF -- "$1" && e2e_fail "$2: \"$1\" is on the screen"
+    return 0
+}
+
+# Run directly (CTest runs every script of this folder), the file checks its
+# own helpers on a plain shell command.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    e2e_start 40 10 'sh -c '\''printf "bereit\n"; IFS= read -r l; printf "%s" "$l" | od -An -c | tr -s " \n" " "; exit 3'\'''
+    e2e_wait_for "bereit"
+    e2e_expect_eq "$(e2e_size)" "40 10" "session size"
+    e2e_expect_eq "$(e2e_text 0 0 6)" "bereit" "first line"
+    e2e_type "ä"
+    e2e_click 4 2
+    e2e_keys Enter
+    e2e_wait_for "303 244 033 [ < 0 ; 5 ; 3 M 033 [ < 0 ; 5 ; 3 m"
+    e2e_expect_eq "$(e2e_wait_exit)" 3 "exit code of the command"
+    e2e_stty_restored || e2e_fail "terminal settings of a plain command"
+    e2e_resize 50 12
+    e2e_expect_eq "$(e2e_size)" "50 12" "size after resizing"
+    e2e_expect_no_screen "nicht da" "absent text"
+    echo "PASS: e2e helpers"
+fi
