@@ -93,8 +93,7 @@ TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     meta(stdscr, TRUE);
     learnCommonKeySequences();
     set_escdelay(escapeDelayMs);
-    mousemask(ALL_MOUSE_EVENTS, nullptr);
-    mouseinterval(0);
+    enableMouse();
     colourMode_ = startCursesColours();
     const cchar_t blank = cursesCell(L' ', surroundAttribute, colourMode_);
     wbkgrndset(stdscr, &blank);
@@ -132,6 +131,16 @@ void TerminalBackend::invalidate() {
     } else {
         showSmallMessage();
     }
+}
+
+void TerminalBackend::showMouse() {
+    enableMouse();
+}
+
+void TerminalBackend::enableMouse() {
+    // Presses and releases as they happen: clicks are built from them.
+    mousemask(ALL_MOUSE_EVENTS, nullptr);
+    mouseinterval(0);
 }
 
 Event TerminalBackend::waitEvent() {

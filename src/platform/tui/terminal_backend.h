@@ -36,8 +36,12 @@ class TerminalBackend final : public Backend {
     void flush(const ScreenBuffer& screen) override;
     Event waitEvent() override;
     void invalidate() override;
+    // The terminal's pointer never goes away; its reports are switched on
+    // again in case whoever had the terminal switched them off.
+    void showMouse() override;
 
   private:
+    void enableMouse();
     void readInput();
     void readMouse();
     void deliver(const std::vector<Event>& events);
