@@ -12,5 +12,6 @@ jobs=$(nproc)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 "$root/scripts/build.sh" "$root/build/sanitize" -DTAVI_SANITIZE=ON -DTAVI_BENCHMARKS=OFF
 (cd "$root/build/sanitize" && ctest --output-on-failure --parallel "$jobs")
