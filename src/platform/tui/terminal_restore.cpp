@@ -33,10 +33,17 @@ void restoreAtExit() {
 
 // Restores the terminal, then lets the signal end the process as it would
 // have without us, so the parent sees the conventional status.
-extern "C" void restoreOnHangup(int signalNumber) {
+extern "C" void restoreAndRaise(int signalNumber) {
     restoreIfInUse();
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
+}
+
+void installRestoreAndRaise(int signalNumber) {
+    struct sigaction action {};
+    action.sa_handler = restoreAndRaise;
+    sigemptyset(&action.sa_mask);
+    sigaction(signalNumber, &action, nullptr);
 }
 
 void installHangupHandler() {
@@ -45,10 +52,19 @@ void installHangupHandler() {
     if (current.sa_handler != SIG_DFL) {
         return; // ignored (nohup) or handled by someone else: leave it so
     }
-    struct sigaction action {};
-    action.sa_handler = restoreOnHangup;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGHUP, &action, nullptr);
+    installRestoreAndRaise(SIGHUP);
+}
+
+// Curses catches SIGTERM itself, restores the terminal and exits with status
+// 1, so a parent could not tell the program was terminated. Ours ends by the
+// signal instead. An ignored SIGTERM stays ignored (curses then left it alone).
+void installTerminationHandler() {
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) {
+        return;
+    }
+    installRestoreAndRaise(SIGTERM);
 }
 
 void installHandlersOnce() {
@@ -60,6 +76,7 @@ void installHandlersOnce() {
     std::atexit(restoreAtExit);
     previousTerminate = std::set_terminate(restoreOnTerminate);
     installHangupHandler();
+    installTerminationHandler();
 }
 
 } // namespace

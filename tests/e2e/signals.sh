@@ -1,0 +1,130 @@
+#!/bin/bash
+# Faults from outside in a real terminal (tmux): SIGTERM and SIGHUP during a
+# dialog and during a timed run end the program by that signal with the
+# terminal restored; a terminal made too small during a dialog shows the
+# message and, made large enough again, the dialog as it was.
+# $1: the tavi binary.
+
+source "$(dirname "$0")/lib.sh"
+unset DISPLAY WAYLAND_DISPLAY
+[ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
+tavi=$(printf '%q' "$1")
+
+main_headline="Demonstration von Sortieralgorithmen"
+progress="Sortiere mit "
+stopped_pid=""
+# A program stopped by the test must not outlive it.
+trap '[ -n "$stopped_pid" ] && kill -CONT "$stopped_pid" 2>/dev/null; e2e_stop' EXIT
+
+declare -A signal_number=([TERM]=15 [HUP]=1)
+
+# expect_ended_by SIGNAL WHEN: the program ended by the signal, the terminal restored.
+expect_ended_by() {
+    local code
+    code=$(e2e_wait_exit 10)
+    e2e_expect_eq "$code" $((128 + ${signal_number[$1]})) "exit status after SIG$1 $2"
+    e2e_stty_restored || e2e_fail "terminal settings (stty -g) differ after SIG$1 $2"
+    e2e_expect_eq "$(e2e_alternate_screen)" 0 "alternate screen left after SIG$1 $2"
+    e2e_expect_no_screen "core dumped" "SIG$1 $2"
+}
+
+# start_tavi: a fresh program with its main dialog on screen.
+start_tavi() {
+    e2e_start 80 25 "$tavi"
+    e2e_wait_for "$main_headline"
+}
+
+# --- SIGTERM in the main dialog, SIGHUP on a text page over the information dialog ------
+start_tavi
+e2e_signal TERM
+expect_ended_by TERM "in the main dialog"
+
+start_tavi
+e2e_keys M-i
+e2e_wait_for "Autoreninfo"
+e2e_keys M-q
+e2e_wait_for "( zurück zum Menü mit <Esc>...)"
+e2e_signal HUP
+expect_ended_by HUP "on a text page"
+
+# --- both signals during a timed run ---------------------------------------------------
+# 5000 elements with Bubble Sort and Ripple Sort. A Release build sorts them in
+# a tenth of a second, so the test stops the program as soon as the progress
+# window shows and signals it while it stands still in the run; if the run was
+# over before it stood still, the next attempt starts the run again.
+
+# stop_in_run PID: presses Start, stops the program when the progress window is
+# on screen; succeeds when the stopped program is still in the run.
+stop_in_run() {
+    local pid=$1 deadline=$((SECONDS + 20))
+    e2e_keys M-s
+    until e2e_screen | grep -qF "$progress"; do
+        if e2e_screen | grep -qF "Auswertung"; then
+            return 1 # over before it was seen
+        fi
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no progress window after Start"
+    done
+    kill -STOP "$pid"
+    stopped_pid=$pid
+    sleep 0.1 # anything already on its way to the terminal has arrived
+    e2e_screen | grep -qF "$progress" && return 0
+    kill -CONT "$pid"
+    stopped_pid=""
+    return 1
+}
+
+for signal in TERM HUP; do
+    start_tavi
+    e2e_keys Down Down Down Tab Tab Down Down Space
+    e2e_wait_for " [X] Ripple Sort"
+    pid=$(e2e_pid)
+    attempt=0
+    until stop_in_run "$pid"; do
+        attempt=$((attempt + 1))
+        [ "$attempt" -lt 20 ] || e2e_fail "could not catch the program in the run in 20 attempts"
+        e2e_wait_for "Feldstatus:" 20
+        e2e_keys M-m
+        e2e_wait_for "$main_headline"
+    done
+    e2e_expect_screen "Sortiere mit Bubble Sort..." "progress window of the first algorithm"
+    kill -s "$signal" "$pid"
+    kill -CONT "$pid"
+    stopped_pid=""
+    expect_ended_by "$signal" "during a timed run"
+    echo "SIG$signal during the run: caught after $attempt runs that ended too soon"
+done
+
+# --- too small and back during a dialog ---------------------------------------------------
+start_tavi
+e2e_keys Down Tab Down Tab Down Down Down Space
+e2e_wait_for " [X] Shaker Sort"
+sleep 0.2
+before_text=$(e2e_screen)
+before_colours=$(e2e_screen_colours)
+before_cursor=$(e2e_cursor)
+for size in "79 25" "80 24" "40 10"; do
+    e2e_resize $size
+    e2e_wait_for "zu klein"
+    # The message may wrap in a narrow terminal: compare it without blanks.
+    for _ in $(seq 50); do
+        e2e_screen | tr -d ' \n' | grep -qF "vorhanden:${size% *}×${size#* }." && break
+        sleep 0.05
+    done
+    e2e_screen | tr -d ' \n' | grep -qF "vorhanden:${size% *}×${size#* }." ||
+        e2e_fail "message with the size $size"
+    e2e_expect_no_screen "$main_headline" "dialog hidden at $size"
+done
+e2e_resize 80 25
+e2e_wait_for "$main_headline"
+e2e_expect_no_screen "zu klein" "message gone at 80x25"
+e2e_expect_eq "$(e2e_screen)" "$before_text" "dialog after the terminal was too small (text)"
+e2e_expect_eq "$(e2e_screen_colours)" "$before_colours" "dialog after the terminal was too small (colours)"
+e2e_expect_eq "$(e2e_cursor)" "$before_cursor" "focus after the terminal was too small"
+# The dialog still works: the focus is where it was (on the check boxes).
+e2e_keys Down Space
+e2e_wait_for " [X] Quick Sort (rekursiv)"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after resizing"
+e2e_stty_restored || e2e_fail "terminal settings (stty -g) differ after resizing"
+
+echo "PASS: signals and resizing"
