@@ -2,20 +2,29 @@
 
 #include "platform/gfx/palette.h"
 
+#include <algorithm>
+
 namespace gfx {
 
 void FrameBuffer::clear(int colour) {
     pixels_.fill(paletteIndex(colour));
+    std::fill(stamps_.begin(), stamps_.end(), 0);
+    writes_ = 0;
 }
 
 void FrameBuffer::set(int x, int y, int colour) {
     if (contains(x, y)) {
-        pixels_[static_cast<std::size_t>(y * screenWidth + x)] = paletteIndex(colour);
+        pixels_[indexOf(x, y)] = paletteIndex(colour);
+        stamps_[indexOf(x, y)] = ++writes_;
     }
 }
 
 int FrameBuffer::at(int x, int y) const {
-    return contains(x, y) ? pixels_[static_cast<std::size_t>(y * screenWidth + x)] : 0;
+    return contains(x, y) ? pixels_[indexOf(x, y)] : 0;
+}
+
+std::uint32_t FrameBuffer::stamp(int x, int y) const {
+    return contains(x, y) ? stamps_[indexOf(x, y)] : 0;
 }
 
 } // namespace gfx

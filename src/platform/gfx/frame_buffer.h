@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace gfx {
 
@@ -10,22 +11,36 @@ inline constexpr int screenHeight = 480;
 
 // The picture of graphics mode: one palette index per pixel, row by row from
 // the top left corner. Writes outside the screen are clipped.
+//
+// Every pixel also keeps the stamp of its last write, counting up from 1
+// after each clearing (0: cleared), so a coarser display can tell which of
+// several pixels was drawn last.
 class FrameBuffer {
   public:
     using Pixels = std::array<std::uint8_t, screenWidth * screenHeight>;
+
+    FrameBuffer() : stamps_(pixels_.size(), 0) {}
 
     void clear(int colour);
     void set(int x, int y, int colour);
     // The palette index at (x, y); 0 outside the screen.
     int at(int x, int y) const;
     const Pixels& pixels() const { return pixels_; }
+    // The stamp of the last write at (x, y); 0 outside the screen.
+    std::uint32_t stamp(int x, int y) const;
 
     static bool contains(int x, int y) {
         return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
     }
 
   private:
+    static std::size_t indexOf(int x, int y) {
+        return static_cast<std::size_t>(y * screenWidth + x);
+    }
+
     Pixels pixels_{};
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t writes_ = 0;
 };
 
 } // namespace gfx

@@ -1,0 +1,200 @@
+#include "platform/gfx/cell_sampler.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gfx {
+
+namespace {
+
+constexpr char32_t brailleBlank = U'\u2800';
+// The bit of each dot of a braille character, by line and column of the dot.
+constexpr std::array<std::array<std::uint8_t, dotsPerCellWide>, dotsPerCellHigh> brailleBits{{
+    {0x01, 0x08},
+    {0x02, 0x10},
+    {0x04, 0x20},
+    {0x40, 0x80},
+}};
+
+// A lit pixel or dot: its colour and when it was drawn; colour 0 is dark.
+struct Ink {
+    std::uint8_t colour = 0;
+    std::uint32_t stamp = 0;
+    bool lit() const { return colour != 0; }
+};
+
+void keepLatest(Ink& kept, const Ink& ink) {
+    if (ink.lit() && (!kept.lit() || ink.stamp >= kept.stamp)) {
+        kept = ink;
+    }
+}
+
+// How the pixels along one axis fall into its dots: dot k takes the pixels
+// from firstPixel(k) to lastPixel(k), some dots one pixel more than others.
+class DotAxis {
+  public:
+    DotAxis(int pixels, int dots) : pixels_(pixels), dots_(dots) {}
+
+    int dotOf(int pixel) const { return pixel * dots_ / pixels_; }
+    int firstPixel(int dot) const { return (dot * pixels_ + dots_ - 1) / dots_; }
+    int lastPixel(int dot) const { return firstPixel(dot + 1) - 1; }
+    int middle(int dot) const { return (firstPixel(dot) + lastPixel(dot)) / 2; }
+
+  private:
+    int pixels_;
+    int dots_;
+};
+
+template <typename InkAt> Ink latestIn(const InkAt& inkAt, int first, int last) {
+    Ink latest;
+    for (int i = first; i <= last; ++i) {
+        keepLatest(latest, inkAt(i));
+    }
+    return latest;
+}
+
+// Lights the dots of the lit run from first to last (see the header), each
+// in the colour of the run's pixel drawn last among those it stands for.
+// inkAt(i) reads entry i of the line, dotAt(k) gives dot k of the axis.
+template <typename InkAt, typename DotAt>
+void lightRun(const DotAxis& axis, int first, int last, const InkAt& inkAt, const DotAt& dotAt) {
+    int firstDot = axis.dotOf(first);
+    if (axis.middle(firstDot) < first) {
+        ++firstDot;
+    }
+    int lastDot = axis.dotOf(last);
+    if (axis.middle(lastDot) > last) {
+        --lastDot;
+    }
+    if (firstDot > lastDot) {
+        keepLatest(dotAt(axis.dotOf((first + last) / 2)), latestIn(inkAt, first, last));
+        return;
+    }
+    // The run's ends beyond the dots it lights belong to its first and last dot.
+    for (int dot = firstDot; dot <= lastDot; ++dot) {
+        const int from = dot == firstDot ? first : axis.firstPixel(dot);
+        const int to = dot == lastDot ? last : axis.lastPixel(dot);
+        keepLatest(dotAt(dot), latestIn(inkAt, from, to));
+    }
+}
+
+// The dots of the whole picture, line by line: the rows of pixels reduced
+// across, then the columns of that reduced down.
+class DotPicture {
+  public:
+    DotPicture(const FrameBuffer& buffer, const FilmLayout& layout)
+        : wide_(layout.dotsWide), high_(layout.dotsHigh),
+          across_(static_cast<std::size_t>(wide_ * screenHeight)),
+          dots_(static_cast<std::size_t>(wide_ * high_)) {
+        reduceRows(buffer);
+        reduceColumns();
+    }
+
+    const Ink& at(int x, int y) const { return dots_[index(x, y, wide_)]; }
+
+  private:
+    static std::size_t index(int x, int y, int wide) {
+        return static_cast<std::size_t>(y * wide + x);
+    }
+
+    void reduceRows(const FrameBuffer& buffer) {
+        const DotAxis axis(screenWidth, wide_);
+        for (int y = 0; y < screenHeight; ++y) {
+            const std::uint8_t* row = buffer.pixels().data() + index(0, y, screenWidth);
+            const auto inkAt = [&](int x) { return Ink{row[x], buffer.stamp(x, y)}; };
+            const auto dotAt = [&](int dot) -> Ink& { return across_[index(dot, y, wide_)]; };
+            for (int first = 0; first < screenWidth; ++first) {
+                if (row[first] == 0) {
+                    continue;
+                }
+                int last = first;
+                while (last + 1 < screenWidth && row[last + 1] != 0) {
+                    ++last;
+                }
+                lightRun(axis, first, last, inkAt, dotAt);
+                first = last;
+            }
+        }
+    }
+
+    // Row by row, each column's runs closing where it turns dark.
+    void reduceColumns() {
+        const DotAxis axis(screenHeight, high_);
+        std::vector<int> runStart(static_cast<std::size_t>(wide_), -1);
+        for (int y = 0; y <= screenHeight; ++y) {
+            for (int x = 0; x < wide_; ++x) {
+                const bool lit = y < screenHeight && across_[index(x, y, wide_)].lit();
+                int& start = runStart[static_cast<std::size_t>(x)];
+                if (lit && start < 0) {
+                    start = y;
+                } else if (!lit && start >= 0) {
+                    lightColumnRun(axis, x, start, y - 1);
+                    start = -1;
+                }
+            }
+        }
+    }
+
+    void lightColumnRun(const DotAxis& axis, int x, int first, int last) {
+        const auto inkAt = [&](int y) { return across_[index(x, y, wide_)]; };
+        const auto dotAt = [&](int dot) -> Ink& { return dots_[index(x, dot, wide_)]; };
+        lightRun(axis, first, last, inkAt, dotAt);
+    }
+
+    int wide_;
+    int high_;
+    std::vector<Ink> across_; // every row of pixels reduced to the dots across
+    std::vector<Ink> dots_;
+};
+
+FilmCell cellOf(const DotPicture& dots, const FilmLayout& layout, int column, int line) {
+    std::uint8_t bits = 0;
+    Ink latest;
+    for (int dy = 0; dy < dotsPerCellHigh; ++dy) {
+        for (int dx = 0; dx < dotsPerCellWide; ++dx) {
+            const int x = column * dotsPerCellWide + dx;
+            const int y = line * dotsPerCellHigh + dy;
+            if (x >= layout.dotsWide || y >= layout.dotsHigh || !dots.at(x, y).lit()) {
+                continue;
+            }
+            bits |= brailleBits[static_cast<std::size_t>(dy)][static_cast<std::size_t>(dx)];
+            keepLatest(latest, dots.at(x, y));
+        }
+    }
+    if (bits == 0) {
+        return FilmCell{};
+    }
+    return FilmCell{brailleBlank + bits, latest.colour, 0};
+}
+
+} // namespace
+
+FilmLayout filmLayout(TerminalSize terminal) {
+    const int columns = std::max(terminal.columns, 0);
+    const int lines = std::max(terminal.lines, 0);
+    FilmLayout layout;
+    layout.dotsHigh = std::min({dotsPerCellHigh * lines, 3 * columns / 2, screenHeight});
+    layout.dotsWide = std::min((4 * layout.dotsHigh + 1) / 3, dotsPerCellWide * columns);
+    layout.columns = (layout.dotsWide + dotsPerCellWide - 1) / dotsPerCellWide;
+    layout.lines = (layout.dotsHigh + dotsPerCellHigh - 1) / dotsPerCellHigh;
+    layout.left = (columns - layout.columns) / 2;
+    layout.top = (lines - layout.lines) / 2;
+    return layout;
+}
+
+CellGrid sampleCells(const FrameBuffer& buffer, TerminalSize terminal) {
+    CellGrid cells(terminal);
+    const FilmLayout layout = filmLayout(terminal);
+    if (layout.dotsWide == 0 || layout.dotsHigh == 0) {
+        return cells;
+    }
+    const DotPicture dots(buffer, layout);
+    for (int line = 0; line < layout.lines; ++line) {
+        for (int column = 0; column < layout.columns; ++column) {
+            cells.at(layout.left + column, layout.top + line) = cellOf(dots, layout, column, line);
+        }
+    }
+    return cells;
+}
+
+} // namespace gfx

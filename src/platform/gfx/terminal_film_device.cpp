@@ -1,0 +1,36 @@
+#include "platform/gfx/terminal_film_device.h"
+
+#include "platform/clock/clock.h"
+
+namespace gfx {
+
+bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
+    writer_ = newWriter_ ? newWriter_() : nullptr;
+    if (!writer_) {
+        return false;
+    }
+    presenter_.emplace(*writer_);
+    policy_.emplace(*presenter_, buffer);
+    policy_->start();
+    return true;
+}
+
+void TerminalFilmDevice::close() {
+    policy_.reset();
+    presenter_.reset();
+    if (writer_) {
+        writer_->clear();
+        writer_->flush();
+        writer_.reset();
+    }
+}
+
+void TerminalFilmDevice::drawn() {
+    policy_->drawn(currentClock().nowMicros());
+}
+
+void TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
+    policy_->sleepUntil(deadlineMicros, presentFirst);
+}
+
+} // namespace gfx

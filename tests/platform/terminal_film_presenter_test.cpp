@@ -1,0 +1,112 @@
+#include "platform/clock/fake_clock.h"
+#include "platform/gfx/cell_sampler.h"
+#include "platform/gfx/raster.h"
+#include "platform/gfx/terminal_film_presenter.h"
+#include "platform/terminal_film_fake_writer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using gfx::CellGrid;
+using gfx::FilmCell;
+using gfx::TerminalSize;
+
+constexpr int yellow = 14;
+constexpr int lightRed = 12;
+constexpr int lightGreen = 10;
+
+int litCells(const CellGrid& cells) {
+    int count = 0;
+    for (int line = 0; line < cells.size().lines; ++line) {
+        for (int column = 0; column < cells.size().columns; ++column) {
+            count += cells.at(column, line) != FilmCell{} ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool sameCells(const CellGrid& a, const CellGrid& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (int line = 0; line < a.size().lines; ++line) {
+        for (int column = 0; column < a.size().columns; ++column) {
+            if (a.at(column, line) != b.at(column, line)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+class TerminalFilmPresenterTest : public testing::Test {
+  protected:
+    TerminalFilmPresenterTest() {
+        gfx::rasterLine(buffer, 10, 1, 10, 470, yellow);
+        gfx::rasterLine(buffer, 10, 470, 635, 470, yellow);
+        gfx::rasterBar(buffer, 22, 300, 27, 305, lightRed);
+        gfx::rasterBar(buffer, 34, 200, 39, 205, lightRed);
+    }
+
+    // The terminal shows exactly the picture of the buffer.
+    bool showsThePicture() const {
+        return sameCells(terminal.screen, gfx::sampleCells(buffer, terminal.size));
+    }
+
+    ScopedFakeClock fake;
+    std::unique_ptr<gfx::FrameBuffer> owned = std::make_unique<gfx::FrameBuffer>();
+    gfx::FrameBuffer& buffer = *owned;
+    FakeTerminal terminal{{80, 24}};
+    FakeFilmWriter writer{terminal};
+    gfx::TerminalFilmPresenter presenter{writer};
+};
+
+TEST_F(TerminalFilmPresenterTest, FirstPresentBlanksTheTerminalAndWritesOnlyLitCells) {
+    terminal.screen.at(0, 0) = FilmCell{U'X', 7, 1}; // the text screen before the film
+    presenter.present(buffer);
+    EXPECT_EQ(terminal.clears, 1);
+    EXPECT_EQ(terminal.puts, litCells(gfx::sampleCells(buffer, terminal.size)));
+    EXPECT_EQ(terminal.flushes.size(), 1u);
+    EXPECT_TRUE(showsThePicture());
+}
+
+TEST_F(TerminalFilmPresenterTest, NothingIsWrittenWhenNoCellChanged) {
+    presenter.present(buffer);
+    const int calls = terminal.calls();
+    presenter.present(buffer);
+    gfx::rasterBar(buffer, 22, 300, 27, 305, lightRed); // the same mark drawn again
+    presenter.present(buffer);
+    EXPECT_EQ(terminal.calls(), calls);
+    EXPECT_FALSE(presenter.pumpEvents());
+}
+
+TEST_F(TerminalFilmPresenterTest, OnlyTheChangedCellsAreWritten) {
+    presenter.present(buffer);
+    const int puts = terminal.puts;
+    gfx::rasterBar(buffer, 34, 200, 39, 205, 0);          // erased
+    gfx::rasterBar(buffer, 34, 100, 39, 105, lightGreen); // drawn higher up
+    presenter.present(buffer);
+    // 5 pixels a dot, 10 a cell: the old and the new place, one cell each.
+    EXPECT_EQ(terminal.puts - puts, 2);
+    EXPECT_EQ(terminal.clears, 1);
+    EXPECT_EQ(terminal.flushes.size(), 2u);
+    EXPECT_TRUE(showsThePicture());
+}
+
+TEST_F(TerminalFilmPresenterTest, ResizedTerminalGetsTheWholePictureAtItsNewSize) {
+    presenter.present(buffer);
+    terminal.size = {120, 40};
+    EXPECT_TRUE(presenter.pumpEvents());
+    presenter.present(buffer);
+    EXPECT_EQ(terminal.clears, 2);
+    EXPECT_TRUE(showsThePicture());
+    EXPECT_FALSE(presenter.pumpEvents());
+    terminal.size = {60, 20}; // smaller than the text screen: still the film
+    presenter.present(buffer);
+    EXPECT_EQ(terminal.clears, 3);
+    EXPECT_TRUE(showsThePicture());
+}
+
+} // namespace
