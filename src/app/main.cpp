@@ -1,6 +1,7 @@
 #include "app/film_keys.h"
 #include "app/sort_app.h"
 #include "platform/gfx/key_press.h"
+#include "platform/gfx/terminal_film.h"
 #include "platform/tui/terminal_backend.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ int main() {
         std::fprintf(stderr, "%s\n", terminal.error.c_str());
         return 1;
     }
+    gfx::installTerminalFilm();
     {
         SortApp app(*terminal.backend);
         gfx::setKeySink([&app](const gfx::KeyPress& key) { app.putEvent(toKeyEvent(key)); });
