@@ -51,6 +51,11 @@ expect_text 49 7 " [X] Bubble Sort" "Bubble Sort checked by default"
 e2e_keys M-s
 # The films take about 20 s (Heap Sort waits 3 ms at every move of 600 elements).
 wait_for_results 50
+# Without a window the films may have had the terminal: the text screen is
+# whole again, with nothing of a film left (films in the terminal draw braille).
+e2e_expect_eq "$(e2e_line 0)" "$(printf '%36s' '')TAVI (TM)" "title line after the films"
+e2e_line 24 | grep -qF "TAVI (TM) vom TAVI-Team" || e2e_fail "status line after the films"
+e2e_screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' && e2e_fail "film cells left on the text screen"
 expect_text 4 21 "Feldelemente: 600" "element count below the table"
 expect_text 4 22 "  Feldstatus: unsortiert" "presortedness below the table"
 expect_row 1 "179700" "^[1-9][0-9]*$" "^--:--,--$"
