@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The console output of Google Benchmark, followed by a table that sets every
@@ -27,8 +27,8 @@ class RatioReporter final : public benchmark::ConsoleReporter {
         std::string stdStableSort;
     };
 
-    explicit RatioReporter(std::string restoreBenchmark)
-        : restoreBenchmark_(std::move(restoreBenchmark)) {}
+    RatioReporter(std::string restoreBenchmark, OutputOptions options)
+        : ConsoleReporter(options), restoreBenchmark_(std::move(restoreBenchmark)) {}
 
     void addRow(Row row) { rows_.push_back(std::move(row)); }
     void setBaselines(const std::string& group, Baselines baselines) {
@@ -52,6 +52,12 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        const bool anyRow = std::any_of(rows_.begin(), rows_.end(), [this](const Row& row) {
+            return measured(row.benchmark).has_value();
+        });
+        if (!anyRow) {
+            return;
+        }
         std::ostream& out = GetOutputStream();
         const double restore = measured(restoreBenchmark_).value_or(0.0);
         out << "\nTimes without the restore of the data (" << format(restore, "%.3f")

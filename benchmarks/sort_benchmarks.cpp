@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +96,20 @@ void registerDegree(RatioReporter& reporter, const std::string& degree, const El
     }
 }
 
+// Colours as the standard console output does by default: on a terminal,
+// unless --benchmark_color says false or no.
+benchmark::ConsoleReporter::OutputOptions consoleOptions(int argc, char** argv) {
+    bool colour = isatty(STDOUT_FILENO) != 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--benchmark_color=false" || argument == "--benchmark_color=no") {
+            colour = false;
+        }
+    }
+    return colour ? benchmark::ConsoleReporter::OO_ColorTabular
+                  : benchmark::ConsoleReporter::OO_Tabular;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +119,7 @@ int main(int argc, char** argv) {
     }
 
     const std::string restoreName = "BM_Restore";
-    RatioReporter reporter(restoreName);
+    RatioReporter reporter(restoreName, consoleOptions(argc, argv));
     benchmark::RegisterBenchmark(restoreName.c_str(), benchmarkRestore, degreeData[0])
         ->Unit(benchmark::kMicrosecond);
     for (std::size_t d = 0; d < benchmarkDegrees.size(); ++d) {
