@@ -126,6 +126,20 @@ e2e_expect_no_screen "mindestens einen" "message box gone"
 expect_text 2 11 " (•) 1250" "1250 kept after the message box"
 e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 0 "empty selection kept after the message box"
 
+# --- a key typed during a run reaches the results dialog ---------------------------------
+# 300 elements, Bubble Sort: a film of a few seconds. Esc typed while it plays
+# closes the results dialog as soon as it opens, and only that one.
+e2e_keys Up Up Tab Tab Space
+e2e_wait_for " [X] Bubble Sort "
+expect_text 2 9 " (•)  300 Grafik" "300 selected"
+e2e_keys M-s
+e2e_wait_gone "$main_headline"
+e2e_keys Escape
+e2e_wait_for "$main_headline" 30
+sleep 0.3
+e2e_running || e2e_fail "the Esc typed during the run reached the main dialog too"
+e2e_expect_no_screen "Auswertung" "results dialog closed by the Esc typed during the run"
+
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after Esc"
 e2e_stty_restored || e2e_fail "terminal settings (stty -g) differ after Esc"
