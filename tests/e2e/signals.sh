@@ -1,7 +1,7 @@
 #!/bin/bash
 # Faults from outside in a real terminal (tmux): SIGTERM and SIGHUP during a
-# dialog and during a timed run end the program by that signal with the
-# terminal restored; a terminal made too small during a dialog shows the
+# dialog, during a timed run and during a film end the program by that signal
+# with the terminal restored; a terminal made too small during a dialog shows the
 # message and, made large enough again, the dialog as it was.
 # $1: the tavi binary.
 
@@ -92,6 +92,16 @@ for signal in TERM HUP; do
     stopped_pid=""
     expect_ended_by "$signal" "during a timed run"
     echo "SIG$signal during the run: caught after $attempt runs that ended too soon"
+done
+
+# --- both signals during a film in the terminal (no display) ---------------------------
+for signal in TERM HUP; do
+    start_tavi
+    e2e_keys Up Up Up M-s # 50 elements, Bubble Sort: a film of seven seconds
+    e2e_wait_gone "$main_headline"
+    sleep 0.5
+    e2e_signal "$signal"
+    expect_ended_by "$signal" "during a film"
 done
 
 # --- too small and back during a dialog ---------------------------------------------------
