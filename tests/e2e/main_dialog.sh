@@ -153,4 +153,17 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after resizing"
 e2e_stty_restored || e2e_fail "terminal settings differ after resizing"
 
+# --- the other ways out: Alt+E, a click on "Ende", the close icon --------------------
+for way in alt-e click-ende close-icon; do
+    e2e_start 80 25 "$tavi"
+    e2e_wait_for "$headline"
+    case $way in
+    alt-e) e2e_keys M-e ;;
+    click-ende) e2e_click_screen 34 19 ;;
+    close-icon) e2e_click_screen 3 1 ;;
+    esac
+    e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after $way"
+    e2e_stty_restored || e2e_fail "terminal settings differ after $way"
+done
+
 echo "PASS: main dialog"
