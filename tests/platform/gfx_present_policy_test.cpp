@@ -48,12 +48,16 @@ TEST_F(PresentPolicyTest, DrawingPresentsAtMostOnceAFrame) {
     EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0, 16000, 32000}));
 }
 
-TEST_F(PresentPolicyTest, RequestedWaitPresentsFirstEvenWithinTheFrame) {
+TEST_F(PresentPolicyTest, RequestedWaitPresentsFirstOnlyOnceAFrameHasPassed) {
     drawAt(0);
     drawAt(1000);
-    policy.sleepUntil(11000, true);
-    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0, 1000}));
+    policy.sleepUntil(11000, true); // short waits within the frame cost no present
+    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0}));
     EXPECT_EQ(fake.clock.micros, 11000);
+    fake.clock.micros = 17000;
+    fake.clock.sleeps.clear();
+    policy.sleepUntil(18000, true);
+    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0, 17000}));
 }
 
 TEST_F(PresentPolicyTest, PayingDrawingCostPresentsOnlyWhenAFrameHasPassed) {

@@ -73,19 +73,23 @@ TEST_F(TerminalFilmDeviceTest, DrawingIsShownAtMostOnceAFrame) {
     EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0, 16000, 32000}));
 }
 
-TEST_F(TerminalFilmDeviceTest, EveryWaitShowsTheFinishedPictureBeforeItSleeps) {
+TEST_F(TerminalFilmDeviceTest, WaitsShowTheFinishedPictureOnceAFrameHasPassed) {
     gfx::enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
     drawAt(2000, 200, 100, lightGreen);
-    gfx::delay(10);
-    EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0, 2000}));
+    gfx::delay(10); // within the frame: no present yet
+    EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0}));
+    gfx::delay(10); // the frame passes while this wait sleeps
+    ASSERT_EQ(terminal.flushes.size(), 2u);
+    EXPECT_GE(terminal.flushes[1], gfx::frameMicros);
+    EXPECT_LE(terminal.flushes[1], 2000 + gfx::frameMicros + gfx::sleepSliceMicros);
     EXPECT_TRUE(showsTheBuffer());
 }
 
 TEST_F(TerminalFilmDeviceTest, NothingIsWrittenWhileNothingChanges) {
     gfx::enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
-    gfx::delay(10);
+    gfx::delay(20);
     const int calls = terminal.calls();
     gfx::delay(10);
     gfx::delay(0);
@@ -98,13 +102,13 @@ TEST_F(TerminalFilmDeviceTest, NothingIsWrittenWhileNothingChanges) {
 TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhileAWaitSleeps) {
     gfx::enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
-    gfx::delay(10);
+    gfx::delay(20);
     terminal.size = {120, 40};
     gfx::delay(100);
     EXPECT_EQ(terminal.clears, 2);
     EXPECT_TRUE(showsTheBuffer());
     ASSERT_EQ(terminal.flushes.size(), 3u);
-    EXPECT_LE(terminal.flushes[2] - 11000, gfx::frameMicros + gfx::sleepSliceMicros);
+    EXPECT_LE(terminal.flushes[2] - 21000, gfx::frameMicros + gfx::sleepSliceMicros);
 }
 
 TEST_F(TerminalFilmDeviceTest, LeavingGraphicsModeBlanksTheTerminalForTheTextScreen) {

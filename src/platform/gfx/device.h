@@ -21,9 +21,9 @@ class Device {
     virtual void close() = 0;
     // Called after every drawing call: the buffer has changed.
     virtual void drawn() = 0;
-    // Sleeps until the monotonic deadline of the current clock. A wait the
-    // program asked for (presentFirst) shows the finished picture before it sleeps;
-    // paying drawing cost does not.
+    // Sleeps until the monotonic deadline of the current clock. Before a wait
+    // the program asked for (presentFirst) the picture is shown if a frame is
+    // due; while sleeping it is shown once a frame has passed.
     virtual void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) = 0;
 };
 

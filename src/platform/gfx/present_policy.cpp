@@ -18,8 +18,11 @@ void PresentPolicy::drawn(std::int64_t now) {
 
 void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
     Clock& clock = currentClock();
-    if (presentFirst && changed_) {
-        present(clock.nowMicros());
+    // A wait the program asked for shows the picture first, but within the
+    // frame limit: presenting costs milliseconds, and many films wait only
+    // 2 to 5 ms between their steps.
+    if (presentFirst) {
+        presentIfDue(clock.nowMicros());
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
         clock.sleepUntilMicros(std::min(deadline, now + sleepSliceMicros));

@@ -13,9 +13,9 @@ inline constexpr std::int64_t frameMicros = 16000;
 // A sleep is cut into slices so that window events are handled meanwhile.
 inline constexpr std::int64_t sleepSliceMicros = 4000;
 
-// When a window shows the buffer: after a drawing call once the buffer has
-// changed and a frame has passed since the last present; always before a
-// requested wait sleeps; and while sleeping, slice by slice.
+// When a window shows the buffer: once the buffer has changed and a frame
+// has passed since the last present, checked after every drawing call,
+// before a requested wait sleeps, and while sleeping, slice by slice.
 class PresentPolicy {
   public:
     PresentPolicy(Presenter& presenter, const FrameBuffer& buffer)
