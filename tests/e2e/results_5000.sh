@@ -47,6 +47,17 @@ e2e_keys M-s
 e2e_wait_for "Auswertung" 50
 e2e_wait_for "Feldstatus:"
 
+e2e_line 1 | grep -qF "═ Auswertung ═" || e2e_fail "frame title \"Auswertung\""
+expect_text 30 3 "Vergleiche" "heading over the comparisons"
+expect_text 45 3 "Operationen" "heading over the operations"
+expect_text 63 3 "Laufzeit (min)" "heading over the times"
+labels=("Bubble Sort" "Bubble Sort (optimiert)" "Ripple Sort" "Shaker Sort"
+    "Quick Sort (rekursiv)" "Quick Sort (iterativ)" "Insertion Sort" "Selection Sort"
+    "Heap Sort (top down)" "Heap Sort (bottom up)" "Merge Sort (iterativ)" "Shell Sort"
+    "Radix Exchange Sort" "Straight Radix Sort")
+for i in "${!labels[@]}"; do
+    expect_text 2 $((5 + i)) "${labels[$i]} " "label of row $((i + 1))"
+done
 expect_text 4 21 "Feldelemente: 5000" "element count below the table"
 expect_text 4 22 "  Feldstatus: sortiert" "presortedness below the table"
 e2e_expect_eq "$(e2e_text 4 21 20 | sed 's/ *$//')" "Feldelemente: 5000" "nothing after the element count"

@@ -86,7 +86,11 @@ for signal in TERM HUP; do
         e2e_keys M-m
         e2e_wait_for "$main_headline"
     done
-    e2e_expect_screen "Sortiere mit Bubble Sort..." "progress window of the first algorithm"
+    # The progress window stands at (10,10)-(70,15), its text centred on line 12.
+    e2e_expect_eq "$(e2e_text 10 10 1)" "╔" "progress window's top left corner"
+    e2e_expect_eq "$(e2e_text 69 14 1)" "╝" "progress window's bottom right corner"
+    e2e_expect_eq "$(e2e_text 11 12 58)" "$(printf '%15s%s%16s' '' 'Sortiere mit Bubble Sort...' '')" \
+        "text of the progress window"
     kill -s "$signal" "$pid"
     kill -CONT "$pid"
     stopped_pid=""
