@@ -3,7 +3,8 @@
 # (tmux): 600 elements "unsortiert" with Bubble Sort and Heap Sort (top down)
 # play their films and fill their rows with "--:--,--"; back in the main
 # dialog the settings are kept; 1250 elements with all fourteen algorithms
-# are timed; an empty selection is answered with the message box.
+# are timed; an empty selection is answered with the message box; Esc typed
+# during a film closes the results dialog that follows.
 # $1: the tavi binary.
 
 source "$(dirname "$0")/lib.sh"
@@ -58,7 +59,7 @@ e2e_line 24 | grep -qF "TAVI (TM) vom TAVI-Team" || e2e_fail "status line after 
 e2e_screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' && e2e_fail "film cells left on the text screen"
 expect_text 4 21 "Feldelemente: 600" "element count below the table"
 expect_text 4 22 "  Feldstatus: unsortiert" "presortedness below the table"
-expect_row 1 "179700" "^[1-9][0-9]*$" "^--:--,--$"
+expect_row 1 "^179700$" "^[1-9][0-9]*$" "^--:--,--$"
 expect_row 9 "^[1-9][0-9]*$" "^[1-9][0-9]*$" "^--:--,--$"
 for row in 2 3 4 5 6 7 8 10 11 12 13 14; do
     expect_empty_row "$row"
