@@ -165,6 +165,7 @@ std::vector<Point> targetsOf(const Dialog& dialog, Dice& dice) {
                     item = dice.below(cluster->itemCount());
                 }
             }
+            // Twice: the items are what changes the settings.
             targets.push_back({bounds.a.x + 2, bounds.a.y + item});
             targets.push_back({bounds.a.x + 2, bounds.a.y + item});
         }
@@ -173,6 +174,7 @@ std::vector<Point> targetsOf(const Dialog& dialog, Dice& dice) {
 }
 
 Action randomAction(const Dialog& dialog, Dice& dice) {
+    // Esc twice as often as the other keys; Key::printable stands for Space.
     static const Key keys[] = {Key::tab,    Key::shiftTab, Key::up,       Key::down,
                                Key::left,   Key::right,    Key::home,     Key::end,
                                Key::pageUp, Key::pageDown, Key::enter,    Key::escape,
