@@ -1,5 +1,6 @@
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "sort_run_checks.h"
 #include "sorts/heap_sorts.h"
 #include "sorts/sort_procedure.h"
 #include "support/headless_film.h"
@@ -15,21 +16,6 @@
 namespace {
 
 using Values = std::vector<std::int16_t>;
-
-void load(const Values& values) {
-    setElementCount(static_cast<std::int16_t>(values.size()));
-    elements[0] = sentinelValue;
-    std::copy(values.begin(), values.end(), elements.begin() + 1);
-}
-
-Values data() {
-    return {elements.begin() + 1, elements.begin() + 1 + elementCount};
-}
-
-Values sortedDown(Values values) {
-    std::sort(values.begin(), values.end(), std::greater<>());
-    return values;
-}
 
 struct HeapSort {
     const char* name;
@@ -74,11 +60,11 @@ const SiftCase siftCases[] = {
 TEST(HeapSiftDown, MovesTheSmallerChildUpAndCountsThePlacement) {
     setGraphicsOn(false);
     for (const SiftCase& c : siftCases) {
-        load(c.input);
+        loadValues(c.input);
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         siftDown(c.k, c.n, comparisons, operations);
-        EXPECT_EQ(data(), c.expected) << c.what;
+        EXPECT_EQ(currentData(), c.expected) << c.what;
         EXPECT_EQ(comparisons, c.comparisons) << c.what;
         EXPECT_EQ(operations, c.operations) << c.what;
     }
@@ -117,13 +103,13 @@ const CountCase countCases[] = {
 TEST(HeapSortCounts, MatchTheCountingRules) {
     setGraphicsOn(false);
     for (const CountCase& c : countCases) {
-        load(c.input);
+        loadValues(c.input);
         std::int32_t comparisons = -1;
         std::int32_t operations = -1;
         c.procedure.sort(comparisons, operations);
         const std::string what =
             std::string(c.procedure.name) + " on " + std::to_string(c.input.size()) + " elements";
-        EXPECT_EQ(data(), sortedDown(c.input)) << what;
+        EXPECT_EQ(currentData(), sortedDown(c.input)) << what;
         EXPECT_EQ(comparisons, c.comparisons) << what;
         EXPECT_EQ(operations, c.operations) << what;
     }
@@ -143,13 +129,13 @@ TEST_P(HeapSortRun, SortsAPermutationIntoNonIncreasingOrder) {
     setGraphicsOn(false);
     setElementCount(count);
     generateTestData(degree);
-    const Values input = data();
+    const Values input = currentData();
 
     std::int32_t comparisons = 0;
     std::int32_t operations = 0;
     procedure.sort(comparisons, operations);
 
-    EXPECT_EQ(data(), sortedDown(input));
+    EXPECT_EQ(currentData(), sortedDown(input));
     EXPECT_EQ(elements[0], procedure.sentinelAfter);
     EXPECT_GT(operations, 0);
 }
@@ -200,7 +186,7 @@ long countDelays(const HeadlessFilm& film, int ms) {
 TEST(HeapSortFilm, OpensWithTheTitleAndEndsWithTheSecondsWait) {
     for (const HeapSort& procedure : heapSorts) {
         HeadlessFilm film;
-        load(Values{25, 40, 30, 20, 35});
+        loadValues(Values{25, 40, 30, 20, 35});
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         procedure.sort(comparisons, operations);
@@ -265,7 +251,7 @@ TEST(HeapSortFilm, EqualElementsWaitAsTheCountsGive) {
                                                                {&bottomUp, 1000 + 188 * 30}};
     for (const auto& [procedure, delay] : expectedDelays) {
         HeadlessFilm film;
-        load(equal(50));
+        loadValues(equal(50));
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         procedure->sort(comparisons, operations);
@@ -275,7 +261,7 @@ TEST(HeapSortFilm, EqualElementsWaitAsTheCountsGive) {
 
 TEST(HeapSortFilm, BottomUpMovesTheRootBehindTheHeapInGreen) {
     HeadlessFilm film;
-    load(Values{20, 30});
+    loadValues(Values{20, 30});
     std::int32_t comparisons = 0;
     std::int32_t operations = 0;
     heapSortBottomUp(comparisons, operations);
@@ -299,7 +285,7 @@ TEST(HeapSortFilm, BottomUpMovesTheRootBehindTheHeapInGreen) {
 
 TEST(HeapSortFilm, BottomUpClimbWaitsThreeMs) {
     HeadlessFilm film;
-    load(Values{25, 40, 30, 20, 35});
+    loadValues(Values{25, 40, 30, 20, 35});
     std::int32_t comparisons = 0;
     std::int32_t operations = 0;
     heapSortBottomUp(comparisons, operations);
@@ -315,7 +301,7 @@ TEST(HeapSortFilm, BottomUpClimbWaitsThreeMs) {
 TEST(HeapSortFilm, NothingIsShownWithoutGraphics) {
     for (const HeapSort& procedure : heapSorts) {
         HeadlessFilm film(false);
-        load(Values{25, 40, 30, 20, 35});
+        loadValues(Values{25, 40, 30, 20, 35});
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         procedure.sort(comparisons, operations);

@@ -1,5 +1,6 @@
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "sort_run_checks.h"
 #include "sorts/merge_sort.h"
 #include "support/headless_film.h"
 
@@ -14,21 +15,6 @@
 namespace {
 
 using Values = std::vector<std::int16_t>;
-
-void load(const Values& values) {
-    setElementCount(static_cast<std::int16_t>(values.size()));
-    elements[0] = sentinelValue;
-    std::copy(values.begin(), values.end(), elements.begin() + 1);
-}
-
-Values data() {
-    return {elements.begin() + 1, elements.begin() + 1 + elementCount};
-}
-
-Values sortedDown(Values values) {
-    std::sort(values.begin(), values.end(), std::greater<>());
-    return values;
-}
 
 struct Counts {
     std::int32_t comparisons = -1;
@@ -73,9 +59,9 @@ const CountCase countCases[] = {
 TEST(MergeSortCounts, MatchTheCountingRules) {
     setGraphicsOn(false);
     for (const CountCase& c : countCases) {
-        load(c.input);
+        loadValues(c.input);
         const Counts counts = sortCounted();
-        EXPECT_EQ(data(), sortedDown(c.input)) << c.what;
+        EXPECT_EQ(currentData(), sortedDown(c.input)) << c.what;
         EXPECT_EQ(counts.comparisons, c.comparisons) << c.what;
         EXPECT_EQ(counts.operations, c.operations) << c.what;
     }
@@ -83,10 +69,10 @@ TEST(MergeSortCounts, MatchTheCountingRules) {
 
 TEST(MergeSortMerge, MergesTwoRunsAndLeavesTheRestAlone) {
     setGraphicsOn(false);
-    load(Values{50, 40, 30, 45, 35, 10, 99});
+    loadValues(Values{50, 40, 30, 45, 35, 10, 99});
     Counts counts{0, 0};
     merge(2, 3, 5, counts.comparisons, counts.operations); // 40 30 | 45 35
-    EXPECT_EQ(data(), (Values{50, 45, 40, 35, 30, 10, 99}));
+    EXPECT_EQ(currentData(), (Values{50, 45, 40, 35, 30, 10, 99}));
     EXPECT_EQ(counts.comparisons, 3);
     EXPECT_EQ(counts.operations, 8);
 }
@@ -162,9 +148,9 @@ TEST(MergeSortStability, CountsAsAStableMergeOnManyTies) {
             }
         }
 
-        load(input);
+        loadValues(input);
         const Counts counts = sortCounted();
-        EXPECT_EQ(data(), sortedDown(input)) << n;
+        EXPECT_EQ(currentData(), sortedDown(input)) << n;
         EXPECT_EQ(counts.comparisons, ref.counts.comparisons) << n;
         EXPECT_EQ(counts.operations, ref.counts.operations) << n;
     }
@@ -184,11 +170,11 @@ TEST_P(MergeSortRun, SortsAPermutationIntoNonIncreasingOrder) {
     setGraphicsOn(false);
     setElementCount(count);
     generateTestData(degree);
-    const Values input = data();
+    const Values input = currentData();
 
     const Counts counts = sortCounted();
 
-    EXPECT_EQ(data(), sortedDown(input));
+    EXPECT_EQ(currentData(), sortedDown(input));
     EXPECT_EQ(elements[0], sentinelValue);
     EXPECT_EQ(counts.operations % 2, 0);
     EXPECT_GE(counts.comparisons, count - 1);
@@ -216,7 +202,7 @@ TEST(MergeSortFilm, SortedDataShowsNothingAfterTheTitle) {
     };
     for (const Values& input : {descending(50), Values(50, 100)}) {
         HeadlessFilm film;
-        load(input);
+        loadValues(input);
         sortCounted();
         EXPECT_EQ(film.recorder.events, expected);
     }
@@ -251,7 +237,7 @@ TEST(MergeSortFilm, ShowsOnlyTheCopyBackWithItsWait) {
 
 TEST(MergeSortFilm, CopiesBackEachMergedRangeInOrder) {
     HeadlessFilm film;
-    load(Values{25, 40, 30, 20, 35});
+    loadValues(Values{25, 40, 30, 20, 35});
     sortCounted();
     // First pass merges a[1..4], the second a[1..5].
     std::vector<int> drawn;
@@ -265,7 +251,7 @@ TEST(MergeSortFilm, CopiesBackEachMergedRangeInOrder) {
 
 TEST(MergeSortFilm, NothingIsShownWithoutGraphics) {
     HeadlessFilm film(false);
-    load(Values{25, 40, 30, 20, 35});
+    loadValues(Values{25, 40, 30, 20, 35});
     sortCounted();
     EXPECT_TRUE(film.recorder.events.empty());
     EXPECT_TRUE(film.clock.clock.delays.empty());

@@ -1,5 +1,6 @@
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "sort_run_checks.h"
 #include "sorts/radix_sorts.h"
 #include "sorts/sort_procedure.h"
 #include "support/headless_film.h"
@@ -16,21 +17,6 @@
 namespace {
 
 using Values = std::vector<std::int16_t>;
-
-void load(const Values& values) {
-    setElementCount(static_cast<std::int16_t>(values.size()));
-    elements[0] = sentinelValue;
-    std::copy(values.begin(), values.end(), elements.begin() + 1);
-}
-
-Values data() {
-    return {elements.begin() + 1, elements.begin() + 1 + elementCount};
-}
-
-Values sortedDown(Values values) {
-    std::sort(values.begin(), values.end(), std::greater<>());
-    return values;
-}
 
 struct RadixSort {
     const char* name;
@@ -105,14 +91,14 @@ const CountCase countCases[] = {
 TEST(RadixSortCounts, CountOperationsAndNoComparison) {
     setGraphicsOn(false);
     for (const CountCase& c : countCases) {
-        load(c.input);
+        loadValues(c.input);
         std::int32_t comparisons = -1;
         std::int32_t operations = -1;
         c.procedure.sort(comparisons, operations);
         const std::string what = std::string(c.procedure.name) + " on " +
                                  std::to_string(c.input.size()) + " elements from " +
                                  std::to_string(c.input.front());
-        EXPECT_EQ(data(), sortedDown(c.input)) << what;
+        EXPECT_EQ(currentData(), sortedDown(c.input)) << what;
         EXPECT_EQ(comparisons, 0) << what;
         EXPECT_EQ(operations, c.operations) << what;
     }
@@ -132,13 +118,13 @@ TEST_P(RadixSortRun, SortsAPermutationIntoNonIncreasingOrder) {
     setGraphicsOn(false);
     setElementCount(count);
     generateTestData(degree);
-    const Values input = data();
+    const Values input = currentData();
 
     std::int32_t comparisons = -1;
     std::int32_t operations = -1;
     procedure.sort(comparisons, operations);
 
-    EXPECT_EQ(data(), sortedDown(input));
+    EXPECT_EQ(currentData(), sortedDown(input));
     EXPECT_EQ(elements[0], sentinelValue);
     EXPECT_EQ(comparisons, 0);
     if (procedure.sort == straightRadixSort) {
@@ -175,7 +161,7 @@ std::vector<std::pair<int, int>> swapsOf(const HeadlessFilm& film) {
 TEST(RadixSortFilm, OpensWithTheTitleAndEndsWithTheSecondsWait) {
     for (const RadixSort& procedure : radixSorts) {
         HeadlessFilm film;
-        load(Values{25, 40, 30, 20, 35});
+        loadValues(Values{25, 40, 30, 20, 35});
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         procedure.sort(comparisons, operations);
@@ -226,7 +212,7 @@ TEST(RadixSortFilm, ExchangeSortShowsTheRightIndexFirst) {
     };
     for (const SwapCase& c : cases) {
         HeadlessFilm film;
-        load(c.input);
+        loadValues(c.input);
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         radixExchangeSort(comparisons, operations);
@@ -258,7 +244,7 @@ TEST(RadixSortFilm, WaitsAsTheCountsGive) {
 
 TEST(RadixSortFilm, StraightRadixRedrawsEveryElementInEveryPass) {
     HeadlessFilm film;
-    load(Values{25, 40, 30, 20, 35});
+    loadValues(Values{25, 40, 30, 20, 35});
     std::int32_t comparisons = 0;
     std::int32_t operations = 0;
     straightRadixSort(comparisons, operations);
@@ -279,7 +265,7 @@ TEST(RadixSortFilm, StraightRadixRedrawsEveryElementInEveryPass) {
 TEST(RadixSortFilm, NothingIsShownWithoutGraphics) {
     for (const RadixSort& procedure : radixSorts) {
         HeadlessFilm film(false);
-        load(Values{25, 40, 30, 20, 35});
+        loadValues(Values{25, 40, 30, 20, 35});
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         procedure.sort(comparisons, operations);

@@ -49,6 +49,12 @@ inline std::vector<std::int16_t> currentData() {
     return {elements.begin() + 1, elements.begin() + 1 + elementCount};
 }
 
+// The values in non-increasing order: what a sort must leave.
+inline std::vector<std::int16_t> sortedDown(std::vector<std::int16_t> values) {
+    std::sort(values.begin(), values.end(), std::greater<>());
+    return values;
+}
+
 // Pairs p < q with a[p] < a[q]: the pairs out of non-increasing order.
 inline long long pairsOutOfOrder(const std::vector<std::int16_t>& data) {
     std::array<long long, sentinelValue + 1> seen{}; // values met so far, by value
