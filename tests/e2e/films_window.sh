@@ -143,14 +143,13 @@ sys.exit(1 if failed else 0)
 PY
 
 # --- the text screen back with both rows --------------------------------------------
-field() { e2e_text $((30 + 16 * $2)) $((4 + $1)) 10 | sed 's/ *$//'; }
-e2e_expect_eq "$(field 1 0)" "1225" "Bubble Sort's comparisons (50 elements)"
-e2e_expect_eq "$(field 1 2)" "--:--,--" "Bubble Sort's time"
-[[ "$(field 4 0)" =~ ^[1-9][0-9]*$ ]] || e2e_fail "Shaker Sort's comparisons: \"$(field 4 0)\""
-e2e_expect_eq "$(field 4 2)" "--:--,--" "Shaker Sort's time"
+e2e_expect_eq "$(e2e_results_field 1 0)" "1225" "Bubble Sort's comparisons (50 elements)"
+e2e_expect_eq "$(e2e_results_field 1 2)" "--:--,--" "Bubble Sort's time"
+[[ "$(e2e_results_field 4 0)" =~ ^[1-9][0-9]*$ ]] || e2e_fail "Shaker Sort's comparisons: \"$(e2e_results_field 4 0)\""
+e2e_expect_eq "$(e2e_results_field 4 2)" "--:--,--" "Shaker Sort's time"
 # Both exchange only neighbours out of order: the same number of operations.
-[[ "$(field 1 1)" =~ ^[0-9]+$ ]] || e2e_fail "Bubble Sort's operations: \"$(field 1 1)\""
-e2e_expect_eq "$(field 4 1)" "$(field 1 1)" "Shaker Sort's operations equal Bubble Sort's"
+[[ "$(e2e_results_field 1 1)" =~ ^[0-9]+$ ]] || e2e_fail "Bubble Sort's operations: \"$(e2e_results_field 1 1)\""
+e2e_expect_eq "$(e2e_results_field 4 1)" "$(e2e_results_field 1 1)" "Shaker Sort's operations equal Bubble Sort's"
 e2e_expect_eq "$(e2e_text 4 21 17)" "Feldelemente: 50 " "element count below the table"
 e2e_expect_eq "$(e2e_line 0)" "$(printf '%36s' '')TAVI (TM)" "title line redrawn after the films"
 e2e_keys M-m

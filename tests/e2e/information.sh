@@ -12,9 +12,6 @@ unset DISPLAY WAYLAND_DISPLAY
 main_headline="Demonstration von Sortieralgorithmen"
 footer="( zurück zum Menü mit <Esc>...)"
 
-# expect_text X Y TEXT WHAT: the text stands at cell X,Y of the screen.
-expect_text() { e2e_expect_eq "$(e2e_text "$1" "$2" "${#3}")" "$3" "$4"; }
-
 # trimmed X Y LENGTH: the cells with leading and trailing blanks removed.
 trimmed() { e2e_text "$1" "$2" "$3" | sed 's/^ *//; s/ *$//'; }
 
@@ -59,9 +56,9 @@ e2e_line 21 | grep -qF "Menü" || e2e_fail "button Menü on line 21"
 e2e_keys M-a
 e2e_wait_for "Die Autoren von TAVI_TM sind"
 e2e_line 4 | grep -qF "═ Autoreninfo ═" || e2e_fail "frame title \"Autoreninfo\" on line 4"
-expect_text 3 4 "╔" "author dialog's corner at (3,4)"
-expect_text 25 7 "Die Autoren von TAVI_TM sind" "heading of the author dialog"
-expect_text 28 10 "SP - Sortierprozeduren" "first author line"
+e2e_expect_text 3 4 "╔" "author dialog's corner at (3,4)"
+e2e_expect_text 25 7 "Die Autoren von TAVI_TM sind" "heading of the author dialog"
+e2e_expect_text 28 10 "SP - Sortierprozeduren" "first author line"
 e2e_expect_eq "$(frame_title)" "Information" "information dialog around the author dialog"
 e2e_line 21 | grep -qF "Menü" || e2e_fail "Menü of the information dialog visible beside the author dialog"
 e2e_keys Escape
@@ -78,8 +75,8 @@ for page in "${pages[@]}"; do
     fi
     e2e_wait_for "$footer"
     e2e_expect_eq "$(frame_title)" "$title" "title of the page opened by $key"
-    expect_text 3 2 "$first_line" "first line of \"$title\""
-    expect_text 40 22 "$footer" "footer of \"$title\" at (40,21) of the page"
+    e2e_expect_text 3 2 "$first_line" "first line of \"$title\""
+    e2e_expect_text 40 22 "$footer" "footer of \"$title\" at (40,21) of the page"
     e2e_keys Escape
     wait_for_information
 done

@@ -186,6 +186,29 @@ e2e_expect_no_screen() {
     return 0
 }
 
+# e2e_expect_text X Y TEXT WHAT: fails unless the text stands at cell X,Y of the screen.
+e2e_expect_text() {
+    e2e_expect_eq "$(e2e_text "$1" "$2" "${#3}")" "$3" "$4"
+}
+
+# e2e_results_field ROW COLUMN: prints the text of a field of the results dialog at 80x25 (row
+# 1..14, column 0 comparisons, 1 operations, 2 time: the input line's 10 cells after its first).
+e2e_results_field() {
+    e2e_text $((30 + 16 * $2)) $((4 + $1)) 10 | sed 's/ *$//'
+}
+
+# e2e_expect_results_row ROW COMPARISONS OPERATIONS TIME: fails unless the row's three fields
+# match the patterns (extended regular expressions).
+e2e_expect_results_row() {
+    local column value
+    local patterns=("$2" "$3" "$4") names=(comparisons operations time)
+    for column in 0 1 2; do
+        value=$(e2e_results_field "$1" "$column")
+        [[ "$value" =~ ${patterns[$column]} ]] ||
+            e2e_fail "row $1, ${names[$column]}: \"$value\" does not match ${patterns[$column]}"
+    done
+}
+
 # Run directly (CTest runs every script of this folder), the file checks its
 # own helpers on a plain shell command.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -12,9 +12,6 @@ tavi=$(printf '%q' "$1")
 
 headline="Demonstration von Sortieralgorithmen"
 
-# expect_text X Y TEXT WHAT: the text stands at cell X,Y of the screen.
-expect_text() { e2e_expect_eq "$(e2e_text "$1" "$2" "${#3}")" "$3" "$4"; }
-
 # trimmed X Y LENGTH: the cells with leading and trailing blanks removed.
 trimmed() { e2e_text "$1" "$2" "$3" | sed 's/^ *//; s/ *$//'; }
 
@@ -39,12 +36,12 @@ reference_colours=$(e2e_screen_colours)
 
 e2e_expect_eq "$(e2e_line 0)" "$(printf '%36s' '')TAVI (TM)" "title line (TAVI (TM) at columns 36..44, the rest blank)"
 e2e_line 1 | grep -qF "═ Menü ═" || e2e_fail "frame title \"Menü\" on line 1"
-expect_text 0 1 "╔" "frame's top left corner"
-expect_text 79 23 "╝" "frame's bottom right corner"
-expect_text 23 3 "$headline" "headline"
-expect_text 4 5 "Elementanzahl" "heading over the element counts"
-expect_text 23 5 "Sortiergrad des Feldes" "heading over the presortedness"
-expect_text 56 5 "Sortierverfahren" "heading over the algorithms"
+e2e_expect_text 0 1 "╔" "frame's top left corner"
+e2e_expect_text 79 23 "╝" "frame's bottom right corner"
+e2e_expect_text 23 3 "$headline" "headline"
+e2e_expect_text 4 5 "Elementanzahl" "heading over the element counts"
+e2e_expect_text 23 5 "Sortiergrad des Feldes" "heading over the presortedness"
+e2e_expect_text 56 5 "Sortierverfahren" "heading over the algorithms"
 
 counts=("  50 Grafik" " 100 Grafik" " 300 Grafik" " 600 Grafik" "1250" "2500" "5000")
 degrees=("unsortiert" "umgekehrt sortiert" "sortiert" "umgekehrt vorsortiert" "vorsortiert"
@@ -52,10 +49,10 @@ degrees=("unsortiert" "umgekehrt sortiert" "sortiert" "umgekehrt vorsortiert" "v
 for i in "${!counts[@]}"; do
     marker=" ( ) "
     [ "$i" -eq 3 ] && marker=" (•) "
-    expect_text 2 $((7 + i)) "$marker${counts[$i]}" "element count item $i"
+    e2e_expect_text 2 $((7 + i)) "$marker${counts[$i]}" "element count item $i"
     marker=" ( ) "
     [ "$i" -eq 0 ] && marker=" (•) "
-    expect_text 20 $((7 + i)) "$marker${degrees[$i]}" "presortedness item $i"
+    e2e_expect_text 20 $((7 + i)) "$marker${degrees[$i]}" "presortedness item $i"
 done
 algorithms=("Bubble Sort" "Bubble Sort (optimiert)" "Ripple Sort" "Shaker Sort"
     "Quick Sort (rekursiv)" "Quick Sort (iterativ)" "Insertion Sort" "Selection Sort"
@@ -64,7 +61,7 @@ algorithms=("Bubble Sort" "Bubble Sort (optimiert)" "Ripple Sort" "Shaker Sort"
 for i in "${!algorithms[@]}"; do
     marker=" [ ] "
     [ "$i" -eq 0 ] && marker=" [X] "
-    expect_text 49 $((7 + i)) "$marker${algorithms[$i]}" "check box $i"
+    e2e_expect_text 49 $((7 + i)) "$marker${algorithms[$i]}" "check box $i"
 done
 e2e_expect_eq "$(trimmed 26 16 16)" "Start" "button Start at (26,15) of the dialog"
 e2e_expect_eq "$(trimmed 2 19 16)" "Information" "button Information at (2,18)"
@@ -76,13 +73,13 @@ e2e_expect_eq "$(e2e_cursor)" "1 4 10" "focus (cursor) on the selected element c
 # --- the choices change visibly ---------------------------------------------------
 e2e_keys Down
 e2e_wait_for " (•) 1250"
-expect_text 2 10 " ( )  600 Grafik" "600 cleared after Down"
+e2e_expect_text 2 10 " ( )  600 Grafik" "600 cleared after Down"
 wait_cursor "1 4 11" "cursor follows the selection"
 e2e_keys Tab
 wait_cursor "1 22 7" "Tab: focus on the presortedness"
 e2e_keys Down Down
 e2e_wait_for " (•) sortiert"
-expect_text 20 7 " ( ) unsortiert" "unsortiert cleared"
+e2e_expect_text 20 7 " ( ) unsortiert" "unsortiert cleared"
 e2e_keys Tab Space
 e2e_wait_for " [ ] Bubble Sort "
 e2e_keys Down Space
@@ -108,11 +105,11 @@ wait_colours_change 19 "$lower_row" "Tab to Information does not show the focus 
 e2e_keys BTab BTab
 wait_cursor "1 51 9" "Shift+Tab back to the check boxes (the clicked item)"
 # Every change of the session so far, together.
-expect_text 2 11 " (•) 1250" "element count kept"
-expect_text 20 9 " (•) sortiert" "presortedness kept"
-expect_text 49 7 " [ ] Bubble Sort" "Bubble Sort unchecked"
-expect_text 49 8 " [X] Bubble Sort (optimiert)" "optimized Bubble Sort checked"
-expect_text 49 9 " [X] Ripple Sort" "Ripple Sort checked by a click"
+e2e_expect_text 2 11 " (•) 1250" "element count kept"
+e2e_expect_text 20 9 " (•) sortiert" "presortedness kept"
+e2e_expect_text 49 7 " [ ] Bubble Sort" "Bubble Sort unchecked"
+e2e_expect_text 49 8 " [X] Bubble Sort (optimiert)" "optimized Bubble Sort checked"
+e2e_expect_text 49 9 " [X] Ripple Sort" "Ripple Sort checked by a click"
 
 # --- Esc ends with 0, the terminal restored ----------------------------------------
 e2e_keys Escape
@@ -125,10 +122,10 @@ e2e_start 100 40 "$tavi"
 e2e_wait_for "$headline"
 e2e_expect_eq "$(e2e_line 6)" "" "blank above the centred screen"
 e2e_expect_eq "$(e2e_line 7)" "$(printf '%46s' '')TAVI (TM)" "title line from (10,7)"
-expect_text 10 8 "╔" "frame's corner at (10,8)"
-expect_text 89 30 "╝" "frame's corner at (89,30)"
-expect_text 33 10 "$headline" "headline centred"
-expect_text 12 17 " (•)  600 Grafik" "element count centred"
+e2e_expect_text 10 8 "╔" "frame's corner at (10,8)"
+e2e_expect_text 89 30 "╝" "frame's corner at (89,30)"
+e2e_expect_text 33 10 "$headline" "headline centred"
+e2e_expect_text 12 17 " (•)  600 Grafik" "element count centred"
 e2e_line 31 | grep -qF "TAVI (TM) vom TAVI-Team" || e2e_fail "status line on line 31"
 e2e_expect_eq "$(e2e_line 32)" "" "blank below the centred screen"
 e2e_expect_eq "$(e2e_text 0 20 11)" "$(printf '%10s' '')║" "blank left of the centred screen"

@@ -14,25 +14,8 @@ unset DISPLAY WAYLAND_DISPLAY
 main_headline="Demonstration von Sortieralgorithmen"
 measured_time="^[0-5][0-9]:[0-5][0-9],[0-9][0-9]$"
 
-# expect_text X Y TEXT WHAT: the text stands at cell X,Y of the screen.
-expect_text() { e2e_expect_eq "$(e2e_text "$1" "$2" "${#3}")" "$3" "$4"; }
-
-# field ROW COLUMN: the text of a results field (the input line's 10 cells after its first).
-field() { e2e_text $((30 + 16 * $2)) $((4 + $1)) 10 | sed 's/ *$//'; }
-
-# expect_row ROW COMPARISONS OPERATIONS TIME: the row's three fields match the patterns.
-expect_row() {
-    local column value
-    local patterns=("$2" "$3" "$4") names=(comparisons operations time)
-    for column in 0 1 2; do
-        value=$(field "$1" "$column")
-        [[ "$value" =~ ${patterns[$column]} ]] ||
-            e2e_fail "row $1, ${names[$column]}: \"$value\" does not match ${patterns[$column]}"
-    done
-}
-
 # expect_empty_row ROW: the row's three fields are empty.
-expect_empty_row() { expect_row "$1" "^$" "^$" "^$"; }
+expect_empty_row() { e2e_expect_results_row "$1" "^$" "^$" "^$"; }
 
 # wait_for_results SECONDS: waits for the results dialog.
 wait_for_results() {
@@ -48,7 +31,7 @@ e2e_wait_for "$main_headline"
 # reaches the check boxes, whose cursor starts on "Bubble Sort".
 e2e_keys Tab Tab Down Down Down Down Down Down Down Down Space
 e2e_wait_for " [X] Heap Sort (top down)"
-expect_text 49 7 " [X] Bubble Sort" "Bubble Sort checked by default"
+e2e_expect_text 49 7 " [X] Bubble Sort" "Bubble Sort checked by default"
 e2e_keys M-s
 # The films take about 20 s (Heap Sort waits 3 ms at every move of 600 elements).
 wait_for_results 50
@@ -57,20 +40,20 @@ wait_for_results 50
 e2e_expect_eq "$(e2e_line 0)" "$(printf '%36s' '')TAVI (TM)" "title line after the films"
 e2e_line 24 | grep -qF "TAVI (TM) vom TAVI-Team" || e2e_fail "status line after the films"
 e2e_screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' && e2e_fail "film cells left on the text screen"
-expect_text 4 21 "Feldelemente: 600" "element count below the table"
-expect_text 4 22 "  Feldstatus: unsortiert" "presortedness below the table"
-expect_row 1 "^179700$" "^[1-9][0-9]*$" "^--:--,--$"
-expect_row 9 "^[1-9][0-9]*$" "^[1-9][0-9]*$" "^--:--,--$"
+e2e_expect_text 4 21 "Feldelemente: 600" "element count below the table"
+e2e_expect_text 4 22 "  Feldstatus: unsortiert" "presortedness below the table"
+e2e_expect_results_row 1 "^179700$" "^[1-9][0-9]*$" "^--:--,--$"
+e2e_expect_results_row 9 "^[1-9][0-9]*$" "^[1-9][0-9]*$" "^--:--,--$"
 for row in 2 3 4 5 6 7 8 10 11 12 13 14; do
     expect_empty_row "$row"
 done
 
 e2e_keys M-m
 e2e_wait_for "$main_headline"
-expect_text 2 10 " (•)  600 Grafik" "element count kept after the run"
-expect_text 20 7 " (•) unsortiert" "presortedness kept after the run"
-expect_text 49 7 " [X] Bubble Sort" "Bubble Sort kept after the run"
-expect_text 49 15 " [X] Heap Sort (top down)" "Heap Sort (top down) kept after the run"
+e2e_expect_text 2 10 " (•)  600 Grafik" "element count kept after the run"
+e2e_expect_text 20 7 " (•) unsortiert" "presortedness kept after the run"
+e2e_expect_text 49 7 " [X] Bubble Sort" "Bubble Sort kept after the run"
+e2e_expect_text 49 15 " [X] Heap Sort (top down)" "Heap Sort (top down) kept after the run"
 e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 2 "check boxes checked after the run"
 
 # --- 1250 elements, all fourteen timed -------------------------------------------------
@@ -82,22 +65,22 @@ for bit in 1 2 3 4 5 6 7 9 10 11 12 13; do
 done
 e2e_wait_for " [X] Straight Radix Sort"
 e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 14 "all fourteen checked"
-expect_text 2 11 " (•) 1250" "1250 selected"
+e2e_expect_text 2 11 " (•) 1250" "1250 selected"
 e2e_keys Enter
 wait_for_results 40
-expect_text 4 21 "Feldelemente: 1250" "element count below the table"
-expect_text 4 22 "  Feldstatus: unsortiert" "presortedness below the table"
+e2e_expect_text 4 21 "Feldelemente: 1250" "element count below the table"
+e2e_expect_text 4 22 "  Feldstatus: unsortiert" "presortedness below the table"
 for row in $(seq 14); do
     comparisons_pattern="^[1-9][0-9]*$"
     [ "$row" -ge 13 ] && comparisons_pattern="^0$" # the radix sorts compare nothing
-    expect_row "$row" "$comparisons_pattern" "^[1-9][0-9]*$" "$measured_time"
+    e2e_expect_results_row "$row" "$comparisons_pattern" "^[1-9][0-9]*$" "$measured_time"
 done
-expect_row 1 "^780625$" "^[1-9][0-9]*$" "$measured_time"
-expect_row 3 "^780625$" "^[1-9][0-9]*$" "$measured_time"
+e2e_expect_results_row 1 "^780625$" "^[1-9][0-9]*$" "$measured_time"
+e2e_expect_results_row 3 "^780625$" "^[1-9][0-9]*$" "$measured_time"
 
 e2e_keys M-m
 e2e_wait_for "$main_headline"
-expect_text 2 11 " (•) 1250" "1250 kept after the timed run"
+e2e_expect_text 2 11 " (•) 1250" "1250 kept after the timed run"
 e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 14 "all fourteen kept after the timed run"
 
 # --- an empty selection: the message box ------------------------------------------------
@@ -110,8 +93,8 @@ e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 0 "all fourteen cleared"
 e2e_keys M-s
 e2e_wait_for "═ Information ═"
 # The box is 40x9 cells, centred on the desktop (screen lines 1..23).
-expect_text 20 8 "╔" "message box's top left corner at (20,8)"
-expect_text 59 16 "╝" "message box's bottom right corner at (59,16)"
+e2e_expect_text 20 8 "╔" "message box's top left corner at (20,8)"
+e2e_expect_text 59 16 "╝" "message box's bottom right corner at (59,16)"
 message=""
 for y in $(seq 9 15); do
     message+=" $(e2e_text 21 "$y" 38)"
@@ -124,7 +107,7 @@ e2e_expect_no_screen "Auswertung" "no results dialog after an empty selection"
 e2e_keys Enter
 e2e_wait_for "$main_headline"
 e2e_expect_no_screen "mindestens einen" "message box gone"
-expect_text 2 11 " (•) 1250" "1250 kept after the message box"
+e2e_expect_text 2 11 " (•) 1250" "1250 kept after the message box"
 e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 0 "empty selection kept after the message box"
 
 # --- a key typed during a run reaches the results dialog ---------------------------------
@@ -132,7 +115,7 @@ e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 0 "empty selection kept after th
 # closes the results dialog as soon as it opens, and only that one.
 e2e_keys Up Up Tab Tab Space
 e2e_wait_for " [X] Bubble Sort "
-expect_text 2 9 " (•)  300 Grafik" "300 selected"
+e2e_expect_text 2 9 " (•)  300 Grafik" "300 selected"
 e2e_keys M-s
 e2e_wait_gone "$main_headline"
 e2e_keys Escape
