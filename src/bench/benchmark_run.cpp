@@ -29,8 +29,9 @@ Application& application() {
     return *Application::instance();
 }
 
-// Runs one algorithm on a fresh copy of the data and returns its time text.
-std::string runTimed(const AlgorithmEntry& entry) {
+// Runs one algorithm on a fresh copy of the data and returns its time text:
+// the measured time of the sort alone, or "--:--,--" when it played a film.
+std::string runAlgorithm(const AlgorithmEntry& entry) {
     restoreElements();
     if (graphicsOn) {
         entry.sortProcedure(comparisons, operations);
@@ -76,7 +77,7 @@ void runBenchmark() {
         if (!runFlags[entry.bit]) {
             continue;
         }
-        const std::string timeText = runTimed(entry);
+        const std::string timeText = runAlgorithm(entry);
         writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, entry.resultRow,
                        std::to_string(comparisons), std::to_string(operations), timeText);
     }
