@@ -166,15 +166,8 @@ TEST(RadixSortFilm, OpensWithTheTitleAndEndsWithTheSecondsWait) {
         std::int32_t operations = 0;
         procedure.sort(comparisons, operations);
 
-        const std::vector<FilmEvent>& events = film.recorder.events;
-        ASSERT_GE(events.size(), 5u) << procedure.name;
-        EXPECT_EQ(events[0].kind, FilmEvent::open) << procedure.name;
-        EXPECT_EQ(events[1].kind, FilmEvent::plotAll) << procedure.name;
-        EXPECT_EQ(events[2].kind, FilmEvent::title) << procedure.name;
-        EXPECT_EQ(events[2].text, procedure.title);
-        EXPECT_EQ(events[events.size() - 2], (FilmEvent{FilmEvent::delay, 1000, 0, ""}))
-            << procedure.name;
-        EXPECT_EQ(events.back().kind, FilmEvent::close) << procedure.name;
+        SCOPED_TRACE(procedure.name);
+        expectSortFrame(film.recorder.events, procedure.title);
     }
 }
 

@@ -114,9 +114,7 @@ inline void expectSortFrame(const std::vector<FilmEvent>& events, const std::str
     EXPECT_EQ(events[1].kind, FilmEvent::plotAll);
     EXPECT_EQ(events[2].kind, FilmEvent::title);
     EXPECT_EQ(events[2].text, title);
-    const FilmEvent& lastWait = events[events.size() - 2];
-    EXPECT_EQ(lastWait.kind, FilmEvent::delay);
-    EXPECT_EQ(lastWait.first, 1000);
+    EXPECT_EQ(events[events.size() - 2], (FilmEvent{FilmEvent::delay, 1000, 0, ""}));
     EXPECT_EQ(events.back().kind, FilmEvent::close);
 }
 
