@@ -1,0 +1,166 @@
+// The complete behaviour of every sort, pinned down by one digest per
+// algorithm: for each of the seven kinds of data and each filmed count, every
+// display operation with its arguments, every wait, the final picture and the
+// counts; for the timed counts, the counts and the sorted data. A change that
+// alters any count, film event, wait or pixel changes the digest.
+
+#include "data/elements.h"
+#include "data/test_data.h"
+#include "platform/gfx/graphics.h"
+#include "screen/film_observer.h"
+#include "sorts/exchange_sorts.h"
+#include "sorts/heap_sorts.h"
+#include "sorts/insertion_selection_shell.h"
+#include "sorts/merge_sort.h"
+#include "sorts/quick_sorts.h"
+#include "sorts/radix_sorts.h"
+#include "support/headless_film.h"
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// FNV-1a, 64 bits: small, stable and good enough to tell two traces apart.
+// With TAVI_TRACE_DIR set, the text hashed (the picture aside) is also
+// written to <dir>/<algorithm>.trace, so that two traces can be compared.
+class TraceDigest {
+  public:
+    explicit TraceDigest(const char* name) {
+        if (const char* dir = std::getenv("TAVI_TRACE_DIR")) {
+            dump_.open(std::string(dir) + "/" + name + ".trace");
+        }
+    }
+    void add(std::string_view text) {
+        for (unsigned char c : text) {
+            value_ = (value_ ^ c) * 0x100000001b3ULL;
+        }
+        if (dump_.is_open() && text.size() < 100) {
+            dump_ << text;
+        }
+    }
+    void add(long long number) { add(std::to_string(number) + ' '); }
+    std::string hex() const {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016" PRIx64, value_);
+        return text;
+    }
+
+  private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+    std::ofstream dump_;
+};
+
+// Hashes every film event as it is reported, and the picture when the film closes.
+class DigestObserver final : public FilmObserver {
+  public:
+    explicit DigestObserver(TraceDigest& digest) : digest_(digest) { setFilmObserver(this); }
+    ~DigestObserver() override { setFilmObserver(nullptr); }
+    DigestObserver(const DigestObserver&) = delete;
+    DigestObserver& operator=(const DigestObserver&) = delete;
+
+    void onFilmEvent(const FilmEvent& event) override {
+        digest_.add(static_cast<long long>(event.kind));
+        digest_.add(event.first);
+        digest_.add(event.second);
+        digest_.add(event.text);
+        digest_.add("\n");
+        if (event.kind == FilmEvent::close) {
+            const auto& pixels = gfx::frameBuffer().pixels();
+            digest_.add(
+                std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+        }
+    }
+
+  private:
+    TraceDigest& digest_;
+};
+
+struct TracedSort {
+    const char* name;
+    void (*procedure)(std::int32_t&, std::int32_t&);
+    const char* digest;
+};
+
+constexpr int filmedCounts[] = {50, 100, 300, 600};
+constexpr int timedCounts[] = {1250, 2500, 5000};
+constexpr int degrees = 7;
+
+// The random kinds of data are seeded from the time of day: a fixed time per
+// count and degree makes them the same in every run.
+void generate(HeadlessFilm& film, int count, int degree) {
+    film.clock.clock.time = {9, static_cast<std::uint16_t>(count % 60),
+                             static_cast<std::uint16_t>(degree), 42};
+    setElementCount(static_cast<std::int16_t>(count));
+    generateTestData(static_cast<std::int16_t>(degree));
+}
+
+void addCountsAndData(TraceDigest& digest, std::int32_t comparisons, std::int32_t operations) {
+    digest.add(comparisons);
+    digest.add(operations);
+    for (int i = 0; i <= elementCount; ++i) {
+        digest.add(elements[static_cast<std::size_t>(i)]);
+    }
+    digest.add("\n");
+}
+
+std::string traceDigest(const TracedSort& sort) {
+    TraceDigest digest(sort.name);
+    for (int degree = 0; degree < degrees; ++degree) {
+        for (int count : filmedCounts) {
+            HeadlessFilm film;
+            generate(film, count, degree);
+            std::int32_t comparisons = -1;
+            std::int32_t operations = -1;
+            {
+                DigestObserver observer(digest);
+                sort.procedure(comparisons, operations);
+            }
+            addCountsAndData(digest, comparisons, operations);
+        }
+        for (int count : timedCounts) {
+            HeadlessFilm film(false);
+            generate(film, count, degree);
+            std::int32_t comparisons = -1;
+            std::int32_t operations = -1;
+            sort.procedure(comparisons, operations);
+            addCountsAndData(digest, comparisons, operations);
+        }
+    }
+    return digest.hex();
+}
+
+const TracedSort tracedSorts[] = {
+    {"bubbleSort", bubbleSort, "785de9ea2817aaa1"},
+    {"bubbleSortOptimized", bubbleSortOptimized, "d79fd4502babc5f6"},
+    {"rippleSort", rippleSort, "061acd1685011831"},
+    {"shakerSort", shakerSort, "c34e2e9d1d47fa21"},
+    {"quickSortRecursive", quickSortRecursive, "2a953b19d15a2733"},
+    {"quickSortIterative", quickSortIterative, "d8aed5d96c84ab80"},
+    {"insertionSort", insertionSort, "db9da60ec36bcfeb"},
+    {"selectionSort", selectionSort, "dcaa77e5becfad57"},
+    {"heapSortTopDown", heapSortTopDown, "eab42764a03abf52"},
+    {"heapSortBottomUp", heapSortBottomUp, "8aa757eea982c2b4"},
+    {"mergeSortIterative", mergeSortIterative, "68ee923f0b083241"},
+    {"shellSort", shellSort, "cae00eee8666d85a"},
+    {"radixExchangeSort", radixExchangeSort, "4481c98db1cdb1f9"},
+    {"straightRadixSort", straightRadixSort, "8eab9adc143f5164"},
+};
+
+class FilmTraceDigest : public ::testing::TestWithParam<TracedSort> {};
+
+TEST_P(FilmTraceDigest, EqualsTheRecordedBehaviour) {
+    const TracedSort& sort = GetParam();
+    EXPECT_EQ(traceDigest(sort), sort.digest) << sort.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySort, FilmTraceDigest, ::testing::ValuesIn(tracedSorts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
