@@ -10,10 +10,10 @@
 // play on the headless device; --film_device=window plays them in the window
 // (needs a display, else the headless device stands in).
 
-#include "bench/algorithm_catalogue.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "fixed_test_data.h"
+#include "model/algorithm_catalogue.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"

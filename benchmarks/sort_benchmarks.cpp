@@ -3,11 +3,11 @@
 // of presortedness. Every iteration restores the generated data and sorts it;
 // BM_Restore times the restore alone, and the table at the end takes it off.
 
-#include "bench/algorithm_catalogue.h"
-#include "bench/choices.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "fixed_test_data.h"
+#include "model/algorithm_catalogue.h"
+#include "model/choices.h"
 #include "ratio_reporter.h"
 #include "screen/sort_screen.h"
 

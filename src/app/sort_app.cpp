@@ -1,8 +1,8 @@
 #include "app/sort_app.h"
 
-#include "bench/benchmark_run.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
+#include "app/benchmark_run.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/menu_bar.h"
 #include "platform/tui/status_line.h"
@@ -16,10 +16,6 @@ SortApp::SortApp(Backend& backend) : Application(backend) {
     init();
     clearResultTable();
     resetSortSettings();
-}
-
-void SortApp::handleEvent(Event& event) {
-    Application::handleEvent(event);
 }
 
 MenuBar* SortApp::initMenuBar(const Rect& bounds) {
@@ -60,12 +56,12 @@ void SortApp::mainLoop() {
         const int command = execView(dialog.get());
         readSettings(*dialog);
         dialog.reset();
-        if (command == cmYes) {
+        if (command == cmStart) {
             runBenchmark();
-        } else if (command == cmOk) {
+        } else if (command == cmInformation) {
             std::unique_ptr<Dialog> info(newInfoDialog());
             execView(info.get());
-        } else if (command == cmCancel) {
+        } else if (command == cmEnd) {
             return;
         }
     }

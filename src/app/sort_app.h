@@ -13,7 +13,6 @@ class SortApp : public Application {
     void mainLoop();
 
   protected:
-    void handleEvent(Event& event) override;
     MenuBar* initMenuBar(const Rect& bounds) override;
     StatusLine* initStatusLine(const Rect& bounds) override;
 };

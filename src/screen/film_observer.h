@@ -9,14 +9,14 @@
 struct FilmEvent {
     enum Kind { open, plotAll, title, erase, draw, swap, delay, close };
     Kind kind = open;
-    int first = 0;  // erase/draw: index; swap: i; delay: ms
-    int second = 0; // draw: colour; swap: j
+    int first = 0;    // erase/draw: index; swap: i; delay: ms
+    int second = 0;   // draw: colour; swap: j
     std::string text; // title
     friend bool operator==(const FilmEvent&, const FilmEvent&) = default;
 };
 
 class FilmObserver {
-public:
+  public:
     virtual ~FilmObserver() = default;
     virtual void onFilmEvent(const FilmEvent& event) = 0;
 };
@@ -26,7 +26,7 @@ void setFilmObserver(FilmObserver* observer);
 
 // Records every film event while it lives.
 class FilmRecorder final : public FilmObserver {
-public:
+  public:
     FilmRecorder() { setFilmObserver(this); }
     ~FilmRecorder() override { setFilmObserver(nullptr); }
     FilmRecorder(const FilmRecorder&) = delete;

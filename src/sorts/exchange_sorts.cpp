@@ -6,7 +6,7 @@
 #include <utility>
 
 void bubbleSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Bubble Sort...");
+    beginSortFrame(comparisons, operations, bubbleSortTitle);
     for (std::int16_t i = elementCount; i >= 1; --i) {
         for (std::int16_t j = 2; j <= i; ++j) {
             ++comparisons;
@@ -23,7 +23,7 @@ void bubbleSort(std::int32_t& comparisons, std::int32_t& operations) {
 }
 
 void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Bubble Sort (optimiert)...");
+    beginSortFrame(comparisons, operations, bubbleSortOptimizedTitle);
     std::int16_t k = 0;
     bool exchanged;
     do {
@@ -45,7 +45,7 @@ void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations) {
 }
 
 void rippleSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Ripple Sort...");
+    beginSortFrame(comparisons, operations, rippleSortTitle);
     for (std::int16_t i = 1; i <= elementCount; ++i) {
         for (std::int16_t j = i + 1; j <= elementCount; ++j) {
             ++comparisons;
@@ -62,7 +62,7 @@ void rippleSort(std::int32_t& comparisons, std::int32_t& operations) {
 }
 
 void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Shaker Sort...");
+    beginSortFrame(comparisons, operations, shakerSortTitle);
     std::int16_t k = 0;
     bool exchanged;
     do {

@@ -73,7 +73,7 @@ void siftDown(std::int16_t k, std::int16_t n, std::int32_t& comparisons, std::in
 }
 
 void heapSortTopDown(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Heap Sort (top-down)...");
+    beginSortFrame(comparisons, operations, heapSortTopDownTitle);
     buildHeap(comparisons, operations);
     std::int16_t n = elementCount;
     do {
@@ -91,7 +91,7 @@ void heapSortTopDown(std::int32_t& comparisons, std::int32_t& operations) {
 }
 
 void heapSortBottomUp(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Heap Sort (bottom-up)...");
+    beginSortFrame(comparisons, operations, heapSortBottomUpTitle);
     const unsigned d = graphicsOn ? moveDelayMs() : 0;
     elements[0] = climbSentinel;
     buildHeap(comparisons, operations);

@@ -7,8 +7,10 @@
 // non-increasing order. They differ in how the heap is repaired after each
 // extraction.
 
+inline constexpr const char* heapSortTopDownTitle = "Sortiere mit Heap Sort (top-down)...";
 // Lets the new root sink with siftDown after every extraction.
 void heapSortTopDown(std::int32_t& comparisons, std::int32_t& operations);
+inline constexpr const char* heapSortBottomUpTitle = "Sortiere mit Heap Sort (bottom-up)...";
 // Descends from the root along the smaller children to a leaf, moving each
 // chosen child up, then climbs back to the place of the element. Leaves
 // a[0] = 19, the value that stops the climb at the root.

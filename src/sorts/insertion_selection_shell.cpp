@@ -45,7 +45,7 @@ std::uint16_t shellPauseMs() {
 } // namespace
 
 void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Insertion Sort...");
+    beginSortFrame(comparisons, operations, insertionSortTitle);
     const std::uint16_t pause = insertionPauseMs();
     for (std::int16_t i = 2; i <= elementCount; ++i) {
         const std::int16_t x = elements[i];
@@ -73,7 +73,7 @@ void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
 }
 
 void selectionSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Selsection Sort...");
+    beginSortFrame(comparisons, operations, selectionSortTitle);
     const std::uint16_t pause = selectionPauseMs();
     for (std::int16_t i = 1; i <= elementCount - 1; ++i) {
         std::int16_t m = i;
@@ -94,7 +94,7 @@ void selectionSort(std::int32_t& comparisons, std::int32_t& operations) {
 }
 
 void shellSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Shell Sort...");
+    beginSortFrame(comparisons, operations, shellSortTitle);
     const std::uint16_t pause = shellPauseMs();
     std::int16_t h = 1;
     do {

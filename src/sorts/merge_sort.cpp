@@ -70,7 +70,7 @@ void merge(std::int16_t l, std::int16_t m, std::int16_t r, std::int32_t& compari
 }
 
 void mergeSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Merge Sort (iterativ)...");
+    beginSortFrame(comparisons, operations, mergeSortIterativeTitle);
     std::int16_t l = 1; // stays 1 for an empty array, which ends the passes at once
     std::int16_t m;
     std::int16_t r;

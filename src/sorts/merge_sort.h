@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+inline constexpr const char* mergeSortIterativeTitle = "Sortiere mit Merge Sort (iterativ)...";
 // Natural merge sort without recursion: every pass splits a[1..N] into maximal
 // non-increasing runs and merges neighbouring runs in pairs; an odd last run
 // waits for the next pass. Stable. Counts only the comparisons that extend a

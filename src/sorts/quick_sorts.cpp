@@ -73,7 +73,7 @@ void QuickSortRun::quickSortRange(std::int16_t l, std::int16_t r) {
 } // namespace
 
 void quickSortRecursive(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Quick Sort (rekursiv)...");
+    beginSortFrame(comparisons, operations, quickSortRecursiveTitle);
     QuickSortRun run{comparisons, operations, exchangeWaitMs(43.0, 0.054)};
     run.quickSortRange(1, elementCount);
     endSortFrame();
@@ -86,7 +86,7 @@ void quickSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
 
 void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
                             std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Quick Sort (iterativ)...");
+    beginSortFrame(comparisons, operations, quickSortIterativeTitle);
     QuickSortRun run{comparisons, operations, exchangeWaitMs(54.0, 0.073)};
     std::int16_t l = 1;
     std::int16_t r = elementCount;

@@ -94,14 +94,14 @@ void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int
 }
 
 void radixExchangeSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Radix Exchange Sort...");
+    beginSortFrame(comparisons, operations, radixExchangeSortTitle);
     const unsigned d = graphicsOn ? chooseExchangeDelayMs() : 0;
     radixExchangeRange(1, elementCount, topBit, operations, d);
     endSortFrame();
 }
 
 void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
-    beginSortFrame(comparisons, operations, "Sortiere mit Straight-Radix Sort...");
+    beginSortFrame(comparisons, operations, straightRadixSortTitle);
     const unsigned d = graphicsOn ? chooseCopyBackDelayMs() : 0;
     // Indexed like the element array, 1..maxElementCount; index 0 stays unused.
     std::array<std::int16_t, maxElementCount + 1> radixBuffer;

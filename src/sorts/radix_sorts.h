@@ -6,8 +6,10 @@
 // instead of comparing them: in every bit position a 1 goes before a 0, which
 // gives non-increasing order. Neither counts a comparison.
 
+inline constexpr const char* radixExchangeSortTitle = "Sortiere mit Radix Exchange Sort...";
 // Splits ranges recursively from bit 9 down, in the manner of Quicksort.
 void radixExchangeSort(std::int32_t& comparisons, std::int32_t& operations);
+inline constexpr const char* straightRadixSortTitle = "Sortiere mit Straight-Radix Sort...";
 // Nine stable distribution-counting passes, bit 0 first: exactly 18N operations.
 void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations);
 

@@ -2,9 +2,6 @@
 
 #include "platform/tui/dialog.h"
 
-// Command of the "~A~utoreninfo" button; the page buttons send 102 to 113.
-inline constexpr int cmAuthorInfo = 101;
-
 // The information dialog: on top of the plain dialog's handling, the command
 // of a page button opens its page (or the author dialog) modally above it.
 // The dialog stays open, with its focus unchanged, until it ends with

@@ -1,7 +1,7 @@
 #include "ui/main_dialog.h"
 
-#include "bench/algorithm_catalogue.h"
-#include "bench/choices.h"
+#include "model/algorithm_catalogue.h"
+#include "model/choices.h"
 #include "platform/tui/button.h"
 #include "platform/tui/check_boxes.h"
 #include "platform/tui/dialog.h"
@@ -29,9 +29,9 @@ Dialog* newMainDialog() {
                                     {elementCountLabels.begin(), elementCountLabels.end()}));
     dialog->insert(new RadioButtons(Rect(20, 6, 48, 13), {degreeNames.begin(), degreeNames.end()}));
     dialog->insert(new CheckBoxes(Rect(49, 6, 78, 20), algorithmLabels()));
-    dialog->insert(new Button(Rect(26, 15, 43, 17), "~S~tart", cmYes, Button::isDefault));
-    dialog->insert(new Button(Rect(2, 18, 19, 20), "~I~nformation", cmOk));
-    dialog->insert(new Button(Rect(26, 18, 43, 20), "~E~nde", cmCancel));
+    dialog->insert(new Button(Rect(26, 15, 43, 17), "~S~tart", cmStart, Button::isDefault));
+    dialog->insert(new Button(Rect(2, 18, 19, 20), "~I~nformation", cmInformation));
+    dialog->insert(new Button(Rect(26, 18, 43, 20), "~E~nde", cmEnd));
     dialog->insert(new StaticText(Rect(4, 4, 17, 5), "Elementanzahl"));
     dialog->insert(new StaticText(Rect(23, 4, 45, 5), "Sortiergrad des Feldes"));
     dialog->insert(new StaticText(Rect(56, 4, 72, 5), "Sortierverfahren"));

@@ -1,10 +1,10 @@
 #include "ui/results_dialog.h"
 
-#include "bench/algorithm_catalogue.h"
-#include "bench/choices.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
 #include "data/elements.h"
+#include "model/algorithm_catalogue.h"
+#include "model/choices.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/tui/button.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/input_line.h"
@@ -28,9 +28,10 @@ void insertResultFields(Dialog& dialog) {
 }
 
 void insertRowLabels(Dialog& dialog) {
-    for (const AlgorithmEntry& entry : algorithmCatalogue) {
-        const int y = 3 + entry.resultRow;
-        dialog.insert(new StaticText(Rect(2, y, 2 + textWidth(entry.label), y + 1), entry.label));
+    for (int bit = 0; bit < algorithmCount; ++bit) {
+        const char* label = algorithmCatalogue[bit].label;
+        const int y = 3 + resultRowOf(bit);
+        dialog.insert(new StaticText(Rect(2, y, 2 + textWidth(label), y + 1), label));
     }
 }
 

@@ -7,12 +7,12 @@
 
 namespace {
 
-const PageText* findPageText(int command) {
+const PageText* findPageText(InfoPage page) {
     const std::array families{generalPageTexts(), exchangePageTexts(),
                               selectionInsertionPageTexts(), mergeRadixPageTexts()};
     for (const auto& family : families) {
         for (const PageText& text : family) {
-            if (text.command == command) {
+            if (text.page == page) {
                 return &text;
             }
         }
@@ -22,15 +22,15 @@ const PageText* findPageText(int command) {
 
 } // namespace
 
-TextPage textPageFor(int command) {
-    TextPage page;
-    const PageText* text = findPageText(command);
+TextPage textPageFor(InfoPage page) {
+    TextPage shown;
+    const PageText* text = findPageText(page);
     if (text == nullptr) {
-        return page;
+        return shown;
     }
-    page.entries[0] = text->title;
+    shown.entries[0] = text->title;
     for (std::size_t line = 0; line < text->lines.size(); ++line) {
-        page.entries[line + 1] = text->lines[line];
+        shown.entries[line + 1] = text->lines[line];
     }
-    return page;
+    return shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/info_page.h"
+
 #include <array>
 #include <string>
 
@@ -13,11 +15,7 @@ struct TextPage {
 inline constexpr int textPageLineCount = 20;
 inline constexpr int textPageMaxWidth = 74;
 
-// Commands of the first and the last page button of the information dialog.
-inline constexpr int firstTextPageCommand = 102;
-inline constexpr int lastTextPageCommand = 113;
-
-// The page a page button shows (commands 102 to 113). Every entry is set, so
-// the page holds nothing but that page's texts; any other command gives a page
-// whose entries are all empty.
-TextPage textPageFor(int command);
+// The texts of a page of the information dialog. Every entry is set, so the
+// page holds nothing but that page's texts; the author dialog, which is no
+// text page, gives a page whose entries are all empty.
+TextPage textPageFor(InfoPage page);

@@ -23,7 +23,7 @@ Dialog* newTextPageDialog(TextPage page) {
     return dialog;
 }
 
-void showTextPage(int command) {
-    const std::unique_ptr<Dialog> dialog(newTextPageDialog(textPageFor(command)));
+void showTextPage(InfoPage page) {
+    const std::unique_ptr<Dialog> dialog(newTextPageDialog(textPageFor(page)));
     Application::instance()->execView(dialog.get());
 }

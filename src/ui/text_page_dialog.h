@@ -10,6 +10,6 @@ class Dialog;
 // The caller owns it.
 Dialog* newTextPageDialog(TextPage page);
 
-// Shows the page of a page button (commands 102 to 113) modally on the
-// desktop until Esc or the close icon ends it, and destroys it again.
-void showTextPage(int command);
+// Shows a text page modally on the desktop until Esc or the close icon ends
+// it, and destroys it again.
+void showTextPage(InfoPage page);

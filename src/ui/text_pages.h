@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/info_page.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -7,7 +9,7 @@
 // The fixed texts of one information page as they stand in the program:
 // lines not given are blank.
 struct PageText {
-    int command;
+    InfoPage page;
     std::string_view title;
     std::array<std::string_view, 20> lines;
 };

@@ -7,7 +7,7 @@ namespace {
 // One page line a source line, as it stands on the screen.
 // clang-format off
 constexpr PageText pages[] = {
-    {103,
+    {InfoPage::bubbleSort,
      "Bubblesort",
      {
          "Bubblesort ist wohl einer der bekanntesten Sortieralgorithmen.",
@@ -31,7 +31,7 @@ constexpr PageText pages[] = {
          "dieser Stelle abgebrochen werden",
          // line 20 is blank
      }},
-    {104,
+    {InfoPage::rippleSort,
      "Ripplesort",
      {
          "Ripplesort arbeitet ähnlich wie Bubblesort, nur werden hier nicht benach-",
@@ -45,7 +45,7 @@ constexpr PageText pages[] = {
          "ist das Feld sortiert.",
          // lines 10 to 20 are blank
      }},
-    {105,
+    {InfoPage::shakerSort,
      "Shakersort",
      {
          "Bei der Beschreibung vom Bubblesort-Algorithmus haben wir erwähnt, daß",
@@ -58,7 +58,7 @@ constexpr PageText pages[] = {
          "was in der Grafik sehr schön zu sehen ist.",
          // lines 9 to 20 are blank
      }},
-    {106,
+    {InfoPage::quickSort,
      "Quicksort",
      {
          "Der Quicksort-Algorithmus läuft nach folgenden Regeln ab:",

@@ -6,7 +6,7 @@ namespace {
 // One page line a source line, as it stands on the screen.
 // clang-format off
 constexpr PageText pages[] = {
-    {102,
+    {InfoPage::general,
      "Allgemeines zu TAVI_TM",
      {
          "TAVI_TM ist ein Programm zur Visualisierung und zum Vergleichen von",

@@ -6,7 +6,7 @@ namespace {
 // One page line a source line, as it stands on the screen.
 // clang-format off
 constexpr PageText pages[] = {
-    {111,
+    {InfoPage::mergeSort,
      "Mergesort",
      {
          "Ein Feld A von Schlüsseln wird sortiert, indem sortierte Teilfelder",
@@ -20,7 +20,7 @@ constexpr PageText pages[] = {
          "danach wird das Ergebnis von B nach A zurückkopiert.",
          // lines 10 to 20 are blank
      }},
-    {112,
+    {InfoPage::radixExchangeSort,
      "Radix-Exchange-Sort",
      {
          "Das gegebene, nach absteigenden Binärschlüsseln zu sortierende Feld wird",
@@ -39,7 +39,7 @@ constexpr PageText pages[] = {
          "gekreuzt haben.",
          // lines 15 to 20 are blank
      }},
-    {113,
+    {InfoPage::straightRadixSort,
      "Straight-Radix-Sort",
      {
          "Bei diesem digitalen Sortierverfahren werden die Bits der binären Sortier-",

@@ -6,7 +6,7 @@ namespace {
 // One page line a source line, as it stands on the screen.
 // clang-format off
 constexpr PageText pages[] = {
-    {107,
+    {InfoPage::heapSort,
      "Heapsort",
      {
          "Heapsort benutzt zum Sortieren die Datenstruktur Heap.",
@@ -29,7 +29,7 @@ constexpr PageText pages[] = {
          "tionen, wie der Weg lang ist.",
          // lines 19 to 20 are blank
      }},
-    {108,
+    {InfoPage::insertionSort,
      "Insertionsort",
      {
          "Insertionsort ist ein recht einfacher Sortieralgorithmus.",
@@ -41,7 +41,7 @@ constexpr PageText pages[] = {
          "Feld ist dann vollständig sortiert.",
          // lines 8 to 20 are blank
      }},
-    {109,
+    {InfoPage::selectionSort,
      "Selectionsort",
      {
          "Selectionsort ist ein relativ einfacher Sortieralgorithmus.",
@@ -55,7 +55,7 @@ constexpr PageText pages[] = {
          "und der Algorithmus endet.",
          // lines 10 to 20 are blank
      }},
-    {110,
+    {InfoPage::shellSort,
      "Shellsort",
      {
          "Shellsort ist eine einfache Erweiterung von Insertion Sort, bei dem eine",

@@ -1,5 +1,5 @@
 #include "app_session.h"
-#include "bench/sort_settings.h"
+#include "model/sort_settings.h"
 #include "platform/clock/clock.h"
 #include "screen/film_observer.h"
 

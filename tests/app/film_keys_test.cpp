@@ -38,7 +38,6 @@ TEST(FilmKeys, EveryFilmWindowKeyBecomesTheTextKeyTheDialogsKnow) {
         EXPECT_EQ(event.key, c.key);
         EXPECT_EQ(event.character, c.character);
         EXPECT_EQ(event.alt, c.alt);
-        EXPECT_FALSE(event.ctrl);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/film_keys.h"
 #include "app_session.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/gfx/key_press.h"
 #include "screen/film_observer.h"
 

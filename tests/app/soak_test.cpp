@@ -8,9 +8,9 @@
 // uses a fixed seed, TAVI_SOAK_SEED=<number> tries another.
 
 #include "app/sort_app.h"
-#include "bench/choices.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
+#include "model/choices.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/clock/clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"

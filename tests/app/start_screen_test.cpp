@@ -1,6 +1,6 @@
 #include "app_session.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/tui/menu_bar.h"
 #include "platform/tui/status_line.h"
 #include "ui/authors.h"

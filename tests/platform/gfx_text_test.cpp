@@ -1,5 +1,4 @@
 #include "platform/gfx/stroke_font.h"
-#include "platform/gfx/utf8.h"
 #include "platform/gfx_fixture.h"
 #include "platform/gfx_ink_box.h"
 
@@ -84,12 +83,6 @@ TEST_F(TextTest, CharacterWithoutGlyphDrawsAQuestionMark) {
     const InkBox question = drawText(10, 50, "?", 6);
     const InkBox unknown = drawText(10, 50, "\xE2\x82\xAC", 6); // euro sign
     EXPECT_EQ(unknown.count, question.count);
-}
-
-TEST(Utf8Test, DecodesMultiByteAndKeepsMalformedBytes) {
-    EXPECT_EQ(gfx::decodeUtf8("a\xC3\xA4\xE2\x82\xAC"), (std::vector<char32_t>{U'a', U'ä', U'€'}));
-    EXPECT_EQ(gfx::decodeUtf8("\xC3"), (std::vector<char32_t>{0xC3}));
-    EXPECT_EQ(gfx::decodeUtf8("\xC3x"), (std::vector<char32_t>{0xC3, U'x'}));
 }
 
 TEST(StrokeFontTest, MissingFaceDrawsNothing) {

@@ -1,4 +1,4 @@
-#include "platform/tui/curses_colours.h"
+#include "platform/terminal/curses_colours.h"
 
 #include <gtest/gtest.h>
 #include <set>

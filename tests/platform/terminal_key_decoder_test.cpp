@@ -1,4 +1,4 @@
-#include "platform/tui/curses_include.h"
+#include "platform/terminal/curses_include.h"
 #include "platform/tui/screen_buffer.h"
 #include "platform/tui/terminal_key_decoder.h"
 

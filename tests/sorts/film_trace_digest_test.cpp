@@ -8,14 +8,10 @@
 #include "data/test_data.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
-#include "sorts/exchange_sorts.h"
-#include "sorts/heap_sorts.h"
-#include "sorts/insertion_selection_shell.h"
-#include "sorts/merge_sort.h"
-#include "sorts/quick_sorts.h"
-#include "sorts/radix_sorts.h"
+#include "sorts/sort_catalogue.h"
 #include "support/headless_film.h"
 
+#include <cctype>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -82,12 +78,6 @@ class DigestObserver final : public FilmObserver {
     TraceDigest& digest_;
 };
 
-struct TracedSort {
-    const char* name;
-    void (*procedure)(std::int32_t&, std::int32_t&);
-    const char* digest;
-};
-
 constexpr int filmedCounts[] = {50, 100, 300, 600};
 constexpr int timedCounts[] = {1250, 2500, 5000};
 constexpr int degrees = 7;
@@ -110,8 +100,8 @@ void addCountsAndData(TraceDigest& digest, std::int32_t comparisons, std::int32_
     digest.add("\n");
 }
 
-std::string traceDigest(const TracedSort& sort) {
-    TraceDigest digest(sort.name);
+std::string traceDigest(const SortEntry& sort, const std::string& name) {
+    TraceDigest digest(name.c_str());
     for (int degree = 0; degree < degrees; ++degree) {
         for (int count : filmedCounts) {
             HeadlessFilm film;
@@ -136,31 +126,35 @@ std::string traceDigest(const TracedSort& sort) {
     return digest.hex();
 }
 
-const TracedSort tracedSorts[] = {
-    {"bubbleSort", bubbleSort, "785de9ea2817aaa1"},
-    {"bubbleSortOptimized", bubbleSortOptimized, "d79fd4502babc5f6"},
-    {"rippleSort", rippleSort, "061acd1685011831"},
-    {"shakerSort", shakerSort, "c34e2e9d1d47fa21"},
-    {"quickSortRecursive", quickSortRecursive, "2a953b19d15a2733"},
-    {"quickSortIterative", quickSortIterative, "d8aed5d96c84ab80"},
-    {"insertionSort", insertionSort, "db9da60ec36bcfeb"},
-    {"selectionSort", selectionSort, "dcaa77e5becfad57"},
-    {"heapSortTopDown", heapSortTopDown, "eab42764a03abf52"},
-    {"heapSortBottomUp", heapSortBottomUp, "8aa757eea982c2b4"},
-    {"mergeSortIterative", mergeSortIterative, "68ee923f0b083241"},
-    {"shellSort", shellSort, "cae00eee8666d85a"},
-    {"radixExchangeSort", radixExchangeSort, "4481c98db1cdb1f9"},
-    {"straightRadixSort", straightRadixSort, "8eab9adc143f5164"},
+// The digests recorded before the sorts were last reworked, by catalogue index.
+const char* const recordedDigests[algorithmCount] = {
+    "785de9ea2817aaa1", "d79fd4502babc5f6", "061acd1685011831", "c34e2e9d1d47fa21",
+    "2a953b19d15a2733", "d8aed5d96c84ab80", "db9da60ec36bcfeb", "dcaa77e5becfad57",
+    "eab42764a03abf52", "8aa757eea982c2b4", "68ee923f0b083241", "cae00eee8666d85a",
+    "4481c98db1cdb1f9", "8eab9adc143f5164",
 };
 
-class FilmTraceDigest : public ::testing::TestWithParam<TracedSort> {};
-
-TEST_P(FilmTraceDigest, EqualsTheRecordedBehaviour) {
-    const TracedSort& sort = GetParam();
-    EXPECT_EQ(traceDigest(sort), sort.digest) << sort.name;
+// "Quick Sort (rekursiv)" -> "QuickSortrekursiv": a test name of letters only.
+std::string testNameOf(const char* name) {
+    std::string letters;
+    for (const char* c = name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            letters += *c;
+        }
+    }
+    return letters;
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySort, FilmTraceDigest, ::testing::ValuesIn(tracedSorts),
-                         [](const auto& info) { return std::string(info.param.name); });
+class FilmTraceDigest : public ::testing::TestWithParam<int> {};
+
+TEST_P(FilmTraceDigest, EqualsTheRecordedBehaviour) {
+    const SortEntry& sort = sortCatalogue[GetParam()];
+    EXPECT_EQ(traceDigest(sort, testNameOf(sort.name)), recordedDigests[GetParam()]) << sort.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySort, FilmTraceDigest, ::testing::Range(0, algorithmCount),
+                         [](const auto& info) {
+                             return testNameOf(sortCatalogue[info.param].name);
+                         });
 
 } // namespace

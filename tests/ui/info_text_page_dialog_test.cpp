@@ -28,10 +28,10 @@ void expectPageOnScreen(const InfoSession& session, const TextPage& page) {
 }
 
 TEST(TextPageDialog, EveryPageShowsItsTitleLinesAndFooterInTheirCells) {
-    for (int command = firstTextPageCommand; command <= lastTextPageCommand; ++command) {
-        SCOPED_TRACE(command);
+    for (InfoPage shownPage : textPages) {
+        SCOPED_TRACE(commandOf(shownPage));
         InfoSession session;
-        const TextPage page = textPageFor(command);
+        const TextPage page = textPageFor(shownPage);
         bool shown = false;
         session.backend
             .then([&] {
@@ -40,7 +40,7 @@ TEST(TextPageDialog, EveryPageShowsItsTitleLinesAndFooterInTheirCells) {
                 shown = true;
             })
             .press(Key::escape);
-        showTextPage(command);
+        showTextPage(shownPage);
         EXPECT_TRUE(shown);
         EXPECT_EQ(session.app.modalView(), nullptr);
         EXPECT_EQ(session.backend.escapesAfterScript(), 0);
@@ -48,7 +48,8 @@ TEST(TextPageDialog, EveryPageShowsItsTitleLinesAndFooterInTheirCells) {
 }
 
 TEST(TextPageDialog, HoldsTwentyLineTextsAndTheFooterAndNothingToFocus) {
-    const TextPage page = textPageFor(108); // the page with the fewest text lines
+    const TextPage page =
+        textPageFor(InfoPage::insertionSort); // the page with the fewest text lines
     const std::unique_ptr<Dialog> dialog(newTextPageDialog(page));
     EXPECT_EQ(dialog->bounds(), Rect(0, 0, 80, 23));
     EXPECT_EQ(dialog->title(), "Insertionsort");
@@ -90,7 +91,7 @@ TEST(TextPageDialog, EscAndTheCloseIconEndItWithCancel) {
         SCOPED_TRACE(c.how);
         InfoSession session;
         c.script(session.backend);
-        const std::unique_ptr<Dialog> dialog(newTextPageDialog(textPageFor(106)));
+        const std::unique_ptr<Dialog> dialog(newTextPageDialog(textPageFor(InfoPage::quickSort)));
         EXPECT_EQ(session.app.execView(dialog.get()), cmCancel);
         EXPECT_EQ(session.backend.scriptDone(), c.usesEveryStep);
         EXPECT_EQ(session.backend.escapesAfterScript(), 0);

@@ -1,5 +1,5 @@
-#include "bench/sort_settings.h"
 #include "data/elements.h"
+#include "model/sort_settings.h"
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
 #include "platform/tui/dialog.h"

@@ -14,7 +14,7 @@ struct ExactLine {
 };
 
 struct PageCase {
-    int command;
+    InfoPage page;
     std::string title;
     std::vector<ExactLine> exactLines; // line 1 and headings, word for word
     std::vector<std::string> phrases;  // fixed phrases somewhere on the page
@@ -30,64 +30,64 @@ std::set<int> blanksFrom(int first, std::set<int> more = {}) {
 
 const std::vector<PageCase>& pageCases() {
     static const std::vector<PageCase> cases{
-        {102,
+        {InfoPage::general,
          "Allgemeines zu TAVI_TM",
          {{1, "TAVI_TM ist ein Programm zur Visualisierung und zum Vergleichen von"}},
          {"\"Film\"", "Tab", "Enter", "Esc", "600", "2500", "5000", "2 Minuten"},
          {}},
-        {103,
+        {InfoPage::bubbleSort,
          "Bubblesort",
          {{1, "Bubblesort ist wohl einer der bekanntesten Sortieralgorithmen."}},
          {},
          {14, 20}},
-        {104,
+        {InfoPage::rippleSort,
          "Ripplesort",
          {{1, "Ripplesort arbeitet ähnlich wie Bubblesort, nur werden hier nicht benach-"}},
          {"1. und 2., 1. und 3., 1. und 4., ...", "2. und 3., 2. und 4., ..."},
          blanksFrom(10)},
-        {105,
+        {InfoPage::shakerSort,
          "Shakersort",
          {{1, "Bei der Beschreibung vom Bubblesort-Algorithmus haben wir erwähnt, daß"}},
          {"Barmixer"},
          blanksFrom(9)},
-        {106,
+        {InfoPage::quickSort,
          "Quicksort",
          {{1, "Der Quicksort-Algorithmus läuft nach folgenden Regeln ab:"}},
          {},
          blanksFrom(16)},
-        {107,
+        {InfoPage::heapSort,
          "Heapsort",
          {{1, "Heapsort benutzt zum Sortieren die Datenstruktur Heap."},
           {8, "top-down:"},
           {11, "bottom-up:"}},
          {},
          blanksFrom(19)},
-        {108,
+        {InfoPage::insertionSort,
          "Insertionsort",
          {{1, "Insertionsort ist ein recht einfacher Sortieralgorithmus."}},
          {},
          blanksFrom(8)},
-        {109,
+        {InfoPage::selectionSort,
          "Selectionsort",
          {{1, "Selectionsort ist ein relativ einfacher Sortieralgorithmus."}},
          {},
          blanksFrom(10)},
-        {110,
+        {InfoPage::shellSort,
          "Shellsort",
          {{1, "Shellsort ist eine einfache Erweiterung von Insertion Sort, bei dem eine"}},
          {"..., 13, 4, 1", "h:=3*h+1"},
          blanksFrom(18)},
-        {111,
+        {InfoPage::mergeSort,
          "Mergesort",
          {{1, "Ein Feld A von Schlüsseln wird sortiert, indem sortierte Teilfelder"}},
          {"merge"},
          blanksFrom(10)},
-        {112,
+        {InfoPage::radixExchangeSort,
          "Radix-Exchange-Sort",
          {{1, "Das gegebene, nach absteigenden Binärschlüsseln zu sortierende Feld wird"}},
          {},
          blanksFrom(15)},
-        {113,
+        {InfoPage::straightRadixSort,
          "Straight-Radix-Sort",
          {{1, "Bei diesem digitalen Sortierverfahren werden die Bits der binären Sortier-"}},
          {"Verteilungszähler"},
@@ -112,8 +112,8 @@ bool isLetter(char32_t c) {
 
 TEST(TextPages, EveryPageHasItsTitleFixedLinesAndPhrases) {
     for (const PageCase& expected : pageCases()) {
-        SCOPED_TRACE(expected.command);
-        const TextPage page = textPageFor(expected.command);
+        SCOPED_TRACE(commandOf(expected.page));
+        const TextPage page = textPageFor(expected.page);
         EXPECT_EQ(page.entries[0], expected.title);
         for (const ExactLine& exact : expected.exactLines) {
             EXPECT_EQ(page.entries[exact.line], exact.text) << "line " << exact.line;
@@ -127,8 +127,8 @@ TEST(TextPages, EveryPageHasItsTitleFixedLinesAndPhrases) {
 
 TEST(TextPages, BlankLinesAndTextLinesStandWhereTheyBelong) {
     for (const PageCase& expected : pageCases()) {
-        SCOPED_TRACE(expected.command);
-        const TextPage page = textPageFor(expected.command);
+        SCOPED_TRACE(commandOf(expected.page));
+        const TextPage page = textPageFor(expected.page);
         for (int line = 1; line <= textPageLineCount; ++line) {
             EXPECT_EQ(page.entries[line].empty(), expected.blankLines.contains(line))
                 << "line " << line;
@@ -139,10 +139,10 @@ TEST(TextPages, BlankLinesAndTextLinesStandWhereTheyBelong) {
 TEST(TextPages, NoLineIsLongerThanTheDialogCanShow) {
     int fullWidthLines = 0;
     for (const PageCase& expected : pageCases()) {
-        const TextPage page = textPageFor(expected.command);
+        const TextPage page = textPageFor(expected.page);
         for (int entry = 0; entry <= textPageLineCount; ++entry) {
             const int width = textWidth(page.entries[entry]);
-            EXPECT_LE(width, textPageMaxWidth) << expected.command << " entry " << entry;
+            EXPECT_LE(width, textPageMaxWidth) << commandOf(expected.page) << " entry " << entry;
             fullWidthLines += width == textPageMaxWidth ? 1 : 0;
         }
     }
@@ -153,9 +153,9 @@ TEST(TextPages, NoLineIsLongerThanTheDialogCanShow) {
 
 TEST(TextPages, LinesAreBrokenCleanly) {
     for (const PageCase& expected : pageCases()) {
-        const TextPage page = textPageFor(expected.command);
+        const TextPage page = textPageFor(expected.page);
         for (int line = 1; line <= textPageLineCount; ++line) {
-            SCOPED_TRACE(testing::Message() << expected.command << " line " << line);
+            SCOPED_TRACE(testing::Message() << commandOf(expected.page) << " line " << line);
             const std::u32string text = decodeUtf8(page.entries[line]);
             if (text.empty()) {
                 continue;
@@ -175,18 +175,19 @@ TEST(TextPages, LinesAreBrokenCleanly) {
 
 TEST(TextPages, OnlyQuicksortStepsAreIndented) {
     for (const PageCase& expected : pageCases()) {
-        if (expected.command == 106) {
+        if (expected.page == InfoPage::quickSort) {
             continue;
         }
-        const TextPage page = textPageFor(expected.command);
+        const TextPage page = textPageFor(expected.page);
         for (int line = 1; line <= textPageLineCount; ++line) {
-            EXPECT_FALSE(page.entries[line].starts_with(' ')) << expected.command << " " << line;
+            EXPECT_FALSE(page.entries[line].starts_with(' '))
+                << commandOf(expected.page) << " " << line;
         }
     }
 }
 
 TEST(TextPages, QuicksortStepsAreNumberedAndContinuedWithThreeBlanks) {
-    const TextPage page = textPageFor(106);
+    const TextPage page = textPageFor(InfoPage::quickSort);
     const std::vector<std::pair<int, std::string>> stepStarts{
         {2, "1) "}, {3, "2) "}, {6, "3) "}, {9, "4) "}, {11, "5) "}, {12, "6) "}, {15, "7) "}};
     std::set<int> stepLines;
@@ -208,18 +209,18 @@ TEST(TextPages, TheBubblesortParagraphEndsWithoutFullStop) {
     // Every page's last text line closes its sentence, except the Bubblesort
     // page's second paragraph.
     for (const PageCase& expected : pageCases()) {
-        const TextPage page = textPageFor(expected.command);
+        const TextPage page = textPageFor(expected.page);
         int last = textPageLineCount;
         while (page.entries[last].empty()) {
             --last;
         }
-        EXPECT_EQ(page.entries[last].ends_with('.'), expected.command != 103)
-            << expected.command << ": " << page.entries[last];
+        EXPECT_EQ(page.entries[last].ends_with('.'), expected.page != InfoPage::bubbleSort)
+            << commandOf(expected.page) << ": " << page.entries[last];
     }
 }
 
 TEST(TextPages, TheGeneralPageNamesTheTeamAndNoInstitution) {
-    const std::string text = joinedLines(textPageFor(102));
+    const std::string text = joinedLines(textPageFor(InfoPage::general));
     EXPECT_NE(text.find("Lehrveranstaltung"), std::string::npos);
     EXPECT_NE(text.find("TAVI-Team"), std::string::npos);
     for (const char* word : {"Universität", "Hochschule", "Semester", "Institut"}) {
@@ -229,16 +230,16 @@ TEST(TextPages, TheGeneralPageNamesTheTeamAndNoInstitution) {
 
 TEST(TextPages, EveryPageButtonHasItsOwnPage) {
     std::set<std::string> titles;
-    for (int command = firstTextPageCommand; command <= lastTextPageCommand; ++command) {
-        titles.insert(textPageFor(command).entries[0]);
+    for (InfoPage page : textPages) {
+        titles.insert(textPageFor(page).entries[0]);
     }
     EXPECT_EQ(titles.size(), 12U);
     EXPECT_FALSE(titles.contains(""));
 }
 
-TEST(TextPages, AnyOtherCommandGivesAnEmptyPage) {
+TEST(TextPages, TheAuthorDialogAndAnyOtherCommandGiveAnEmptyPage) {
     for (int command : {0, 11, 101, 114}) {
-        const TextPage page = textPageFor(command);
+        const TextPage page = textPageFor(static_cast<InfoPage>(command));
         for (const std::string& entry : page.entries) {
             EXPECT_TRUE(entry.empty()) << command;
         }

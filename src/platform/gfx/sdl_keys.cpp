@@ -1,6 +1,6 @@
 #include "platform/gfx/sdl_keys.h"
 
-#include "platform/gfx/utf8.h"
+#include "platform/terminal/utf8.h"
 
 #include <SDL.h>
 
@@ -47,7 +47,7 @@ std::optional<KeyPress> fromKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 std::optional<KeyPress> fromTextInput(const SDL_TextInputEvent& input) {
-    const std::vector<char32_t> characters = decodeUtf8(input.text);
+    const std::u32string characters = decodeUtf8(input.text);
     if (characters.size() != 1 || characters[0] < 0x20 || characters[0] == U' ' ||
         (SDL_GetModState() & KMOD_ALT) != 0) {
         return std::nullopt; // Space and Alt combinations came as key events

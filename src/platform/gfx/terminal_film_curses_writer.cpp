@@ -1,6 +1,6 @@
 #include "platform/gfx/terminal_film_curses_writer.h"
 
-#include "platform/tui/curses_colours.h"
+#include "platform/terminal/curses_colours.h"
 
 #include <sys/ioctl.h>
 

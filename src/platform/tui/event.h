@@ -49,7 +49,6 @@ struct Event {
     Key key = Key::none;
     char32_t character = 0; // for Key::printable (and the letter of an Alt combination)
     bool alt = false;
-    bool ctrl = false;
     // mouseDown / mouseUp: position in screen cells (0..79, 0..24), buttons bit 0 = left
     Point where;
     int buttons = 0;

@@ -60,7 +60,7 @@ bool InputLine::edit(const Event& event) {
     const int length = static_cast<int>(text_.size());
     switch (event.key) {
     case Key::printable:
-        if (event.alt || event.ctrl || event.character < U' ') {
+        if (event.alt || event.character < U' ') {
             return false;
         }
         if (length < maxLength_) {

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "platform/terminal/colour_attribute.h"
+#include "platform/terminal/utf8.h"
 #include "platform/tui/geometry.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// Colour attribute of a cell: foreground in the low four bits, background in
-// the high four, both numbers of the standard 16-colour palette.
-using Attribute = std::uint8_t;
-inline constexpr Attribute makeAttribute(int foreground, int background) {
-    return static_cast<Attribute>((foreground & 0x0F) | ((background & 0x0F) << 4));
-}
 
 struct Cell {
     char32_t character = U' ';
@@ -51,10 +46,3 @@ class ScreenBuffer {
     std::array<Cell, width * height> cells_{};
     Rect clip_{0, 0, width, height};
 };
-
-// Decodes UTF-8 into code points (invalid bytes become U+FFFD).
-std::u32string decodeUtf8(std::string_view utf8);
-// Number of characters (code points) of a UTF-8 text.
-int textWidth(std::string_view utf8);
-// Encodes one code point as UTF-8.
-std::string encodeUtf8(char32_t c);

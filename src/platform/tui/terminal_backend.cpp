@@ -1,6 +1,6 @@
 #include "platform/tui/terminal_backend.h"
 
-#include "platform/tui/curses_colours.h"
+#include "platform/terminal/curses_colours.h"
 #include "platform/tui/terminal_glyph.h"
 #include "platform/tui/terminal_locale.h"
 #include "platform/tui/terminal_mouse.h"

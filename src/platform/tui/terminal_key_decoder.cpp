@@ -1,6 +1,6 @@
 #include "platform/tui/terminal_key_decoder.h"
 
-#include "platform/tui/curses_include.h"
+#include "platform/terminal/curses_include.h"
 
 #include <optional>
 

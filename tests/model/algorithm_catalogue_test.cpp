@@ -1,6 +1,6 @@
-#include "bench/algorithm_catalogue.h"
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "model/algorithm_catalogue.h"
 #include "platform/clock/fake_clock.h"
 #include "screen/sort_screen.h"
 
@@ -12,15 +12,18 @@
 
 namespace {
 
-TEST(AlgorithmCatalogueTest, EntriesAreOrderedByBitWithTheirRowsAndPages) {
-    const int infoCommands[algorithmCount] = {103, 103, 104, 105, 106, 106, 108,
-                                              109, 107, 107, 111, 110, 112, 113};
+TEST(AlgorithmCatalogueTest, EntriesAreTheSortsTableWithTheirRowsAndPages) {
+    using P = InfoPage;
+    const InfoPage pages[algorithmCount] = {
+        P::bubbleSort, P::bubbleSort,    P::rippleSort,        P::shakerSort,       P::quickSort,
+        P::quickSort,  P::insertionSort, P::selectionSort,     P::heapSort,         P::heapSort,
+        P::mergeSort,  P::shellSort,     P::radixExchangeSort, P::straightRadixSort};
     for (int bit = 0; bit < algorithmCount; ++bit) {
         const AlgorithmEntry& entry = algorithmCatalogue[bit];
-        EXPECT_EQ(entry.bit, bit);
-        EXPECT_EQ(entry.resultRow, bit + 1);
-        EXPECT_EQ(entry.infoCommand, infoCommands[bit]) << entry.label;
-        EXPECT_NE(entry.sortProcedure, nullptr);
+        EXPECT_STREQ(entry.label, sortCatalogue[bit].name);
+        EXPECT_EQ(entry.sortProcedure, sortCatalogue[bit].procedure) << entry.label;
+        EXPECT_EQ(entry.infoPage, pages[bit]) << entry.label;
+        EXPECT_EQ(resultRowOf(bit), bit + 1);
     }
 }
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-// The two counters every sort procedure counts into.
-extern std::int32_t comparisons;
-extern std::int32_t operations;
-
 // What "~S~tart" does: generates the test data of the current settings, runs
 // every selected algorithm in catalogue order on a fresh copy of it, stores
 // the counts and times in the results table and shows the results dialog

@@ -1,4 +1,4 @@
-#include "bench/sort_settings.h"
+#include "model/sort_settings.h"
 
 SortSettings sortSettings;
 

@@ -1,4 +1,4 @@
-#include "bench/elapsed_time.h"
+#include "model/elapsed_time.h"
 #include "platform/clock/fake_clock.h"
 
 #include <gtest/gtest.h>

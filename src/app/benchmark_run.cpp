@@ -1,24 +1,22 @@
-#include "bench/benchmark_run.h"
+#include "app/benchmark_run.h"
 
-#include "bench/algorithm_catalogue.h"
-#include "bench/choices.h"
-#include "bench/elapsed_time.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "model/algorithm_catalogue.h"
+#include "model/choices.h"
+#include "model/elapsed_time.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/tui/application.h"
 #include "platform/tui/dialog.h"
 #include "screen/sort_screen.h"
+#include "sorts/counters.h"
 #include "ui/progress_window.h"
 #include "ui/results_dialog.h"
 
 #include <array>
 #include <memory>
 #include <string>
-
-std::int32_t comparisons = 0;
-std::int32_t operations = 0;
 
 namespace {
 
@@ -73,12 +71,12 @@ void runBenchmark() {
     for (int k = 0; k < 16; ++k) {
         runFlags[k] = (sortSettings.algorithmMask >> k & 1) != 0;
     }
-    for (const AlgorithmEntry& entry : algorithmCatalogue) {
-        if (!runFlags[entry.bit]) {
+    for (int bit = 0; bit < algorithmCount; ++bit) {
+        if (!runFlags[bit]) {
             continue;
         }
-        const std::string timeText = runAlgorithm(entry);
-        writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, entry.resultRow,
+        const std::string timeText = runAlgorithm(algorithmCatalogue[bit]);
+        writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, resultRowOf(bit),
                        std::to_string(comparisons), std::to_string(operations), timeText);
     }
     if (graphicsOn) {

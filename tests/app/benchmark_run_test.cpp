@@ -1,8 +1,8 @@
-#include "bench/algorithm_catalogue.h"
-#include "bench/benchmark_run.h"
-#include "bench/result_table.h"
-#include "bench/sort_settings.h"
+#include "app/benchmark_run.h"
 #include "data/elements.h"
+#include "model/algorithm_catalogue.h"
+#include "model/result_table.h"
+#include "model/sort_settings.h"
 #include "platform/clock/clock.h"
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
@@ -478,10 +478,11 @@ TEST_F(BenchmarkRunTest, AllFourteenRunInTableOrderOnTheSameData) {
     }
     EXPECT_NE(dataOf(elements), dataOf(savedElements)) << "the data needed sorting";
     const ResultBlock& block = resultBlock(0, 0);
-    for (const AlgorithmEntry& entry : algorithmCatalogue) {
+    for (int bit = 0; bit < algorithmCount; ++bit) {
+        const AlgorithmEntry& entry = algorithmCatalogue[bit];
         SCOPED_TRACE(entry.label);
         const ResultRow counted = countsOnSavedData(entry);
-        const ResultRow& row = block.row(entry.resultRow);
+        const ResultRow& row = block.row(resultRowOf(bit));
         EXPECT_EQ(row.comparisonsText, counted.comparisonsText);
         EXPECT_EQ(row.operationsText, counted.operationsText);
         EXPECT_EQ(row.timeText, "--:--,--");

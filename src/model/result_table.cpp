@@ -1,4 +1,4 @@
-#include "bench/result_table.h"
+#include "model/result_table.h"
 
 ResultTable resultTable;
 

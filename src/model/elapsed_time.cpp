@@ -1,4 +1,4 @@
-#include "bench/elapsed_time.h"
+#include "model/elapsed_time.h"
 
 #include "platform/clock/clock.h"
 
