@@ -1,8 +1,6 @@
 #include "platform/gfx/key_press.h"
-#include "platform/gfx/sdl_keys.h"
 #include "platform/gfx_fixture.h"
 
-#include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -65,56 +63,6 @@ TEST_F(DeviceChoiceTest, ForcedHeadlessSkipsEveryOtherDevice) {
     gfx::setWindowlessDevice([] { return std::make_unique<FakeDevice>(true); });
     gfx::useHeadlessDevice(true);
     EXPECT_EQ(deviceAfterEntering(), "headless");
-}
-
-SDL_Event keyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = code;
-    event.key.keysym.mod = mod;
-    return event;
-}
-
-SDL_Event textInput(const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
-    return event;
-}
-
-TEST(SdlKeysTest, WindowKeysBecomeKeyPresses) {
-    using Key = gfx::KeyPress::Key;
-    const struct {
-        SDL_Event event;
-        gfx::KeyPress expected;
-    } cases[] = {
-        {keyDown(SDLK_RETURN), {Key::enter, 0, false}},
-        {keyDown(SDLK_KP_ENTER), {Key::enter, 0, false}},
-        {keyDown(SDLK_ESCAPE), {Key::escape, 0, false}},
-        {keyDown(SDLK_TAB), {Key::tab, 0, false}},
-        {keyDown(SDLK_TAB, KMOD_LSHIFT), {Key::shiftTab, 0, false}},
-        {keyDown(SDLK_UP), {Key::up, 0, false}},
-        {keyDown(SDLK_DOWN), {Key::down, 0, false}},
-        {keyDown(SDLK_LEFT), {Key::left, 0, false}},
-        {keyDown(SDLK_RIGHT), {Key::right, 0, false}},
-        {keyDown(SDLK_SPACE), {Key::space, 0, false}},
-        {keyDown(SDLK_BACKSPACE), {Key::backspace, 0, false}},
-        {keyDown(SDLK_s, KMOD_LALT), {Key::character, U's', true}},
-        {textInput("S"), {Key::character, U'S', false}},
-        {textInput("\xC3\xA4"), {Key::character, U'ä', false}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(gfx::keyPressOf(c.event), c.expected) << c.event.type;
-    }
-}
-
-TEST(SdlKeysTest, PrintableKeyDownsSpaceTextAndOtherEventsAreNoKeys) {
-    SDL_Event mouse{};
-    mouse.type = SDL_MOUSEBUTTONDOWN;
-    EXPECT_FALSE(gfx::keyPressOf(keyDown(SDLK_a))); // comes again as text input
-    EXPECT_FALSE(gfx::keyPressOf(textInput(" ")));  // came as the Space key
-    EXPECT_FALSE(gfx::keyPressOf(keyDown(SDLK_F1)));
-    EXPECT_FALSE(gfx::keyPressOf(mouse));
 }
 
 TEST(KeySinkTest, DeliversToTheInstalledSinkOnly) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -14,18 +15,19 @@ class FakePresenter final : public gfx::Presenter {
     explicit FakePresenter(FakeClock& clock) : clock_(clock) {}
     void present(const gfx::FrameBuffer&) override { presents.push_back(clock_.micros); }
     bool pumpEvents() override {
-        ++pumps;
+        pumps.push_back(clock_.micros);
         return std::exchange(exposeNext, false);
     }
 
     std::vector<std::int64_t> presents;
-    int pumps = 0;
+    std::vector<std::int64_t> pumps;
     bool exposeNext = false;
 
   private:
     FakeClock& clock_;
 };
 
+// The policy started at time 0.
 class PresentPolicyTest : public testing::Test {
   protected:
     PresentPolicyTest() { policy.start(); }
@@ -41,62 +43,58 @@ class PresentPolicyTest : public testing::Test {
     gfx::PresentPolicy policy{presenter, buffer};
 };
 
-TEST_F(PresentPolicyTest, DrawingPresentsAtMostOnceAFrame) {
+using Times = std::vector<std::int64_t>;
+
+TEST_F(PresentPolicyTest, DrawingPresentsAtMostOnceAFrameTheFirstAFrameAfterTheStart) {
     for (std::int64_t t : {0, 5000, 10000, 15999, 16000, 20000, 31999, 32000, 40000}) {
         drawAt(t);
     }
-    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0, 16000, 32000}));
+    EXPECT_EQ(presenter.presents, (Times{16000, 32000}));
 }
 
 TEST_F(PresentPolicyTest, RequestedWaitPresentsFirstOnlyOnceAFrameHasPassed) {
-    drawAt(0);
     drawAt(1000);
     policy.sleepUntil(11000, true); // short waits within the frame cost no present
-    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0}));
+    EXPECT_TRUE(presenter.presents.empty());
     EXPECT_EQ(fake.clock.micros, 11000);
     fake.clock.micros = 17000;
-    fake.clock.sleeps.clear();
     policy.sleepUntil(18000, true);
-    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0, 17000}));
+    EXPECT_EQ(presenter.presents, (Times{17000}));
 }
 
-TEST_F(PresentPolicyTest, PayingDrawingCostPresentsOnlyWhenAFrameHasPassed) {
-    drawAt(0);
+TEST_F(PresentPolicyTest, SleepWakesWhenTheNextFrameFallsDue) {
+    drawAt(1000);
+    fake.clock.sleeps.clear();
+    policy.sleepUntil(50000, true);
+    EXPECT_EQ(presenter.presents, (Times{16000}));
+    // From 1000 to the first frame, then a frame at a time, then to the deadline.
+    EXPECT_EQ(fake.clock.sleeps, (Times{15000, 16000, 16000, 2000}));
+    EXPECT_EQ(std::count(presenter.pumps.begin(), presenter.pumps.end(), 32000), 1);
+    EXPECT_EQ(fake.clock.micros, 50000);
+}
+
+TEST_F(PresentPolicyTest, PayingDrawingCostPresentsWhenTheFrameFallsDue) {
     drawAt(1000);
     policy.sleepUntil(2000, false);
-    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0}));
+    EXPECT_TRUE(presenter.presents.empty());
+    drawAt(2500);
     policy.sleepUntil(30000, false);
-    ASSERT_EQ(presenter.presents.size(), 2u);
-    EXPECT_GE(presenter.presents[1], 16000);
-    EXPECT_LE(presenter.presents[1], 16000 + gfx::sleepSliceMicros);
-}
-
-TEST_F(PresentPolicyTest, SleepsInSlicesUpToTheDeadlineAndPumpsEvents) {
-    drawAt(0);
-    fake.clock.sleeps.clear();
-    policy.sleepUntil(30000, true);
-    EXPECT_EQ(fake.clock.micros, 30000);
-    EXPECT_TRUE(std::all_of(fake.clock.sleeps.begin(), fake.clock.sleeps.end(),
-                            [](std::int64_t s) { return s > 0 && s <= gfx::sleepSliceMicros; }));
-    EXPECT_EQ(std::accumulate(fake.clock.sleeps.begin(), fake.clock.sleeps.end(), std::int64_t{0}),
-              30000);
-    EXPECT_GE(presenter.pumps, static_cast<int>(fake.clock.sleeps.size()));
-    EXPECT_EQ(presenter.presents.size(), 1u); // nothing changed while sleeping
+    EXPECT_EQ(presenter.presents, (Times{16000}));
 }
 
 TEST_F(PresentPolicyTest, UnchangedPictureIsNotPresentedAgain) {
     drawAt(0);
     policy.sleepUntil(50000, true);
     policy.sleepUntil(100000, true);
-    EXPECT_EQ(presenter.presents, (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(presenter.presents, (Times{16000}));
 }
 
-TEST_F(PresentPolicyTest, ExposedWindowIsPresentedAgainWhileSleeping) {
+TEST_F(PresentPolicyTest, ExposedWindowIsPresentedAgainAtTheNextFrame) {
     drawAt(0);
+    policy.sleepUntil(20000, true);
     presenter.exposeNext = true;
-    policy.sleepUntil(40000, true);
-    ASSERT_EQ(presenter.presents.size(), 2u);
-    EXPECT_GE(presenter.presents[1], 16000);
+    policy.sleepUntil(60000, true);
+    EXPECT_EQ(presenter.presents, (Times{16000, 32000}));
 }
 
 TEST_F(PresentPolicyTest, PassedDeadlineDoesNotSleep) {
@@ -104,6 +102,37 @@ TEST_F(PresentPolicyTest, PassedDeadlineDoesNotSleep) {
     fake.clock.sleeps.clear();
     policy.sleepUntil(4000, false);
     EXPECT_TRUE(fake.clock.sleeps.empty());
+}
+
+// Drawing calls, drawing cost and requested waits at random (time passes
+// only in sleeps): every change is presented within a frame, and presents
+// are a frame apart at least.
+TEST_F(PresentPolicyTest, PictureIsNeverMoreThanAFrameBehind) {
+    std::mt19937 random(7);
+    Times changes;
+    for (int step = 0; step < 5000; ++step) {
+        const int kind = static_cast<int>(random() % 10);
+        const std::int64_t now = fake.clock.micros;
+        if (kind < 6) {
+            changes.push_back(now);
+            drawAt(now);
+        } else if (kind < 9) {
+            policy.sleepUntil(now + 1000 + static_cast<std::int64_t>(random() % 1000), false);
+        } else {
+            policy.sleepUntil(now + static_cast<std::int64_t>(random() % 40000), true);
+        }
+    }
+    policy.sleepUntil(fake.clock.micros + gfx::frameMicros, true);
+    const Times& presents = presenter.presents;
+    ASSERT_FALSE(presents.empty());
+    for (std::size_t i = 1; i < presents.size(); ++i) {
+        EXPECT_GE(presents[i] - presents[i - 1], gfx::frameMicros);
+    }
+    for (std::int64_t change : changes) {
+        const auto shown = std::lower_bound(presents.begin(), presents.end(), change);
+        ASSERT_NE(shown, presents.end()) << "change at " << change << " never presented";
+        EXPECT_LE(*shown - change, gfx::frameMicros) << "change at " << change;
+    }
 }
 
 } // namespace

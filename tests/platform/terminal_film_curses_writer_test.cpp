@@ -1,6 +1,7 @@
 #include "platform/gfx/terminal_film_curses_writer.h"
 #include "platform/terminal/curses_colours.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -99,18 +100,49 @@ TEST_F(CursesWriterTest, CellsGoToTheScreenInTheBackendsColourPairs) {
     EXPECT_EQ(text[0], L' ');
 }
 
-TEST_F(CursesWriterTest, FollowsAResizeAndTellsTheTextScreenOfIt) {
+TEST_F(CursesWriterTest, FollowsAResizeToldBySigwinchAndTellsTheTextScreenOfIt) {
     ASSERT_NE(terminal, nullptr);
     gfx::TerminalFilmCursesWriter writer(slave);
     EXPECT_EQ(writer.size(), (gfx::TerminalSize{80, 24}));
     resizeTo(120, 40);
+    EXPECT_EQ(writer.size(), (gfx::TerminalSize{80, 24})); // not asked before the signal
+    raise(SIGWINCH); // what the terminal sends its foreground processes
     EXPECT_EQ(writer.size(), (gfx::TerminalSize{120, 40}));
     EXPECT_EQ(getmaxx(stdscr), 120);
     EXPECT_EQ(getmaxy(stdscr), 40);
+    // For the backend to lay its screen out anew: curses' own handler heard
+    // of the signal too, so it may say so twice; it says nothing else.
     wtimeout(stdscr, 0);
-    EXPECT_EQ(wgetch(stdscr), KEY_RESIZE); // for the backend to lay its screen out anew
+    EXPECT_EQ(wgetch(stdscr), KEY_RESIZE);
+    int key = wgetch(stdscr);
+    if (key == KEY_RESIZE) {
+        key = wgetch(stdscr);
+    }
+    EXPECT_EQ(key, ERR);
     EXPECT_EQ(writer.size(), (gfx::TerminalSize{120, 40}));
-    EXPECT_EQ(wgetch(stdscr), ERR); // told once
+}
+
+int resizesHeard = 0;
+extern "C" void hearResize(int) {
+    ++resizesHeard;
+}
+
+TEST_F(CursesWriterTest, TheResizeHandlerBeforeStillHearsOfResizesAndIsBackAfterwards) {
+    ASSERT_NE(terminal, nullptr);
+    struct sigaction test {};
+    struct sigaction before {};
+    test.sa_handler = hearResize;
+    sigemptyset(&test.sa_mask);
+    sigaction(SIGWINCH, &test, &before);
+    resizesHeard = 0;
+    {
+        gfx::TerminalFilmCursesWriter writer(slave);
+        raise(SIGWINCH);
+        EXPECT_EQ(resizesHeard, 1);
+    }
+    struct sigaction after {};
+    sigaction(SIGWINCH, &before, &after);
+    EXPECT_EQ(after.sa_handler, hearResize);
 }
 
 TEST_F(CursesWriterTest, HidesTheCursorWhileItLivesAndGivesItBack) {

@@ -82,7 +82,7 @@ TEST_F(TerminalFilmDeviceTest, WaitsShowTheFinishedPictureOnceAFrameHasPassed) {
     gfx::delay(10); // the frame passes while this wait sleeps
     ASSERT_EQ(terminal.flushes.size(), 2u);
     EXPECT_GE(terminal.flushes[1], gfx::frameMicros);
-    EXPECT_LE(terminal.flushes[1], 2000 + gfx::frameMicros + gfx::sleepSliceMicros);
+    EXPECT_EQ(terminal.flushes[1], gfx::frameMicros);
     EXPECT_TRUE(showsTheBuffer());
 }
 
@@ -108,7 +108,7 @@ TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhileAWaitSleeps) {
     EXPECT_EQ(terminal.clears, 2);
     EXPECT_TRUE(showsTheBuffer());
     ASSERT_EQ(terminal.flushes.size(), 3u);
-    EXPECT_LE(terminal.flushes[2] - 21000, gfx::frameMicros + gfx::sleepSliceMicros);
+    EXPECT_EQ(terminal.flushes[2], 2 * gfx::frameMicros); // the next frame after the resize
 }
 
 TEST_F(TerminalFilmDeviceTest, LeavingGraphicsModeBlanksTheTerminalForTheTextScreen) {

@@ -7,6 +7,7 @@
 
 #include "data/elements.h"
 #include "platform/gfx/device_choice.h"
+#include "platform/gfx/window_helper_path.h"
 #include "screen/sort_screen.h"
 
 #include <cstdio>
@@ -31,6 +32,7 @@ void exchangeAndShow(std::int16_t i, std::int16_t j) {
 
 int main(int argc, char** argv) {
     const unsigned holdMs = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 5000;
+    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
     loadFallingLine();
     setGraphicsOn(true);
     std::int32_t comparisons = 0;

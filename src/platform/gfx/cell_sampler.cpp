@@ -78,40 +78,64 @@ void lightRun(const DotAxis& axis, int first, int last, const InkAt& inkAt, cons
     }
 }
 
-// The dots of the whole picture, line by line: the rows of pixels reduced
-// across, then the columns of that reduced down.
+// Dots of the picture, inclusive bounds.
+struct DotWindow {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int wide() const { return right - left + 1; }
+    int high() const { return bottom - top + 1; }
+};
+
+// The dots of a window of the picture, line by line: the rows of pixels
+// reduced across, then the columns of that reduced down. Only the pixels
+// under the window are read; runs are cut at its edges, which changes no dot
+// but the outermost ones, as a dot depends on the pixels from the middle of
+// the dot before it to the middle of the dot after it. So the dots inside a
+// margin of one dot are those of the whole picture.
 class DotPicture {
   public:
-    DotPicture(const FrameBuffer& buffer, const FilmLayout& layout)
-        : wide_(layout.dotsWide), high_(layout.dotsHigh),
-          across_(static_cast<std::size_t>(wide_ * screenHeight)),
-          dots_(static_cast<std::size_t>(wide_ * high_)) {
+    DotPicture(const FrameBuffer& buffer, const FilmLayout& layout, DotWindow window)
+        : window_(window), xAxis_(screenWidth, layout.dotsWide),
+          yAxis_(screenHeight, layout.dotsHigh), firstRow_(yAxis_.firstPixel(window.top)),
+          lastRow_(yAxis_.lastPixel(window.bottom)),
+          across_(static_cast<std::size_t>(window.wide() * (lastRow_ - firstRow_ + 1))),
+          dots_(static_cast<std::size_t>(window.wide() * window.high())) {
         reduceRows(buffer);
         reduceColumns();
     }
 
-    const Ink& at(int x, int y) const { return dots_[index(x, y, wide_)]; }
+    // Dot (x, y) of the picture; it lies in the window.
+    const Ink& at(int x, int y) const {
+        return dots_[index(x - window_.left, y - window_.top, window_.wide())];
+    }
 
   private:
     static std::size_t index(int x, int y, int wide) {
         return static_cast<std::size_t>(y * wide + x);
     }
 
+    Ink& acrossAt(int dot, int row) {
+        return across_[index(dot - window_.left, row - firstRow_, window_.wide())];
+    }
+
     void reduceRows(const FrameBuffer& buffer) {
-        const DotAxis axis(screenWidth, wide_);
-        for (int y = 0; y < screenHeight; ++y) {
+        const int firstColumn = xAxis_.firstPixel(window_.left);
+        const int lastColumn = xAxis_.lastPixel(window_.right);
+        for (int y = firstRow_; y <= lastRow_; ++y) {
             const std::uint8_t* row = buffer.pixels().data() + index(0, y, screenWidth);
             const auto inkAt = [&](int x) { return Ink{row[x], buffer.stamp(x, y)}; };
-            const auto dotAt = [&](int dot) -> Ink& { return across_[index(dot, y, wide_)]; };
-            for (int first = 0; first < screenWidth; ++first) {
+            const auto dotAt = [&](int dot) -> Ink& { return acrossAt(dot, y); };
+            for (int first = firstColumn; first <= lastColumn; ++first) {
                 if (row[first] == 0) {
                     continue;
                 }
                 int last = first;
-                while (last + 1 < screenWidth && row[last + 1] != 0) {
+                while (last + 1 <= lastColumn && row[last + 1] != 0) {
                     ++last;
                 }
-                lightRun(axis, first, last, inkAt, dotAt);
+                lightRun(xAxis_, first, last, inkAt, dotAt);
                 first = last;
             }
         }
@@ -119,31 +143,35 @@ class DotPicture {
 
     // Row by row, each column's runs closing where it turns dark.
     void reduceColumns() {
-        const DotAxis axis(screenHeight, high_);
-        std::vector<int> runStart(static_cast<std::size_t>(wide_), -1);
-        for (int y = 0; y <= screenHeight; ++y) {
-            for (int x = 0; x < wide_; ++x) {
-                const bool lit = y < screenHeight && across_[index(x, y, wide_)].lit();
-                int& start = runStart[static_cast<std::size_t>(x)];
+        std::vector<int> runStart(static_cast<std::size_t>(window_.wide()), -1);
+        for (int y = firstRow_; y <= lastRow_ + 1; ++y) {
+            for (int x = window_.left; x <= window_.right; ++x) {
+                const bool lit = y <= lastRow_ && acrossAt(x, y).lit();
+                int& start = runStart[static_cast<std::size_t>(x - window_.left)];
                 if (lit && start < 0) {
                     start = y;
                 } else if (!lit && start >= 0) {
-                    lightColumnRun(axis, x, start, y - 1);
+                    lightColumnRun(x, start, y - 1);
                     start = -1;
                 }
             }
         }
     }
 
-    void lightColumnRun(const DotAxis& axis, int x, int first, int last) {
-        const auto inkAt = [&](int y) { return across_[index(x, y, wide_)]; };
-        const auto dotAt = [&](int dot) -> Ink& { return dots_[index(x, dot, wide_)]; };
-        lightRun(axis, first, last, inkAt, dotAt);
+    void lightColumnRun(int x, int first, int last) {
+        const auto inkAt = [&](int y) { return acrossAt(x, y); };
+        const auto dotAt = [&](int dot) -> Ink& {
+            return dots_[index(x - window_.left, dot - window_.top, window_.wide())];
+        };
+        lightRun(yAxis_, first, last, inkAt, dotAt);
     }
 
-    int wide_;
-    int high_;
-    std::vector<Ink> across_; // every row of pixels reduced to the dots across
+    DotWindow window_;
+    DotAxis xAxis_;
+    DotAxis yAxis_;
+    int firstRow_; // the rows of pixels under the window
+    int lastRow_;
+    std::vector<Ink> across_; // those rows reduced to the window's dots across
     std::vector<Ink> dots_;
 };
 
@@ -185,16 +213,40 @@ FilmLayout filmLayout(TerminalSize terminal) {
 CellGrid sampleCells(const FrameBuffer& buffer, TerminalSize terminal) {
     CellGrid cells(terminal);
     const FilmLayout layout = filmLayout(terminal);
-    if (layout.dotsWide == 0 || layout.dotsHigh == 0) {
-        return cells;
+    sampleCellRange(buffer, layout, {0, 0, layout.columns, layout.lines}, cells);
+    return cells;
+}
+
+void sampleCellRange(const FrameBuffer& buffer, const FilmLayout& layout, const CellRange& range,
+                     CellGrid& cells) {
+    if (layout.dotsWide == 0 || layout.dotsHigh == 0 || range.left >= range.right ||
+        range.top >= range.bottom) {
+        return;
     }
-    const DotPicture dots(buffer, layout);
-    for (int line = 0; line < layout.lines; ++line) {
-        for (int column = 0; column < layout.columns; ++column) {
+    const DotWindow window{std::max(0, range.left * dotsPerCellWide - 1),
+                           std::max(0, range.top * dotsPerCellHigh - 1),
+                           std::min(layout.dotsWide - 1, range.right * dotsPerCellWide),
+                           std::min(layout.dotsHigh - 1, range.bottom * dotsPerCellHigh)};
+    const DotPicture dots(buffer, layout, window);
+    for (int line = range.top; line < range.bottom; ++line) {
+        for (int column = range.left; column < range.right; ++column) {
             cells.at(layout.left + column, layout.top + line) = cellOf(dots, layout, column, line);
         }
     }
-    return cells;
+}
+
+CellRange cellsShowing(const FilmLayout& layout, int left, int top, int right, int bottom) {
+    if (layout.dotsWide == 0 || layout.dotsHigh == 0) {
+        return {};
+    }
+    const DotAxis xAxis(screenWidth, layout.dotsWide);
+    const DotAxis yAxis(screenHeight, layout.dotsHigh);
+    const int firstX = std::max(0, xAxis.dotOf(left) - 1);
+    const int lastX = std::min(layout.dotsWide - 1, xAxis.dotOf(right) + 1);
+    const int firstY = std::max(0, yAxis.dotOf(top) - 1);
+    const int lastY = std::min(layout.dotsHigh - 1, yAxis.dotOf(bottom) + 1);
+    return {firstX / dotsPerCellWide, firstY / dotsPerCellHigh, lastX / dotsPerCellWide + 1,
+            lastY / dotsPerCellHigh + 1};
 }
 
 } // namespace gfx

@@ -40,4 +40,22 @@ FilmLayout filmLayout(TerminalSize terminal);
 // centred, every other cell blank.
 CellGrid sampleCells(const FrameBuffer& buffer, TerminalSize terminal);
 
+// Cells of the picture, counted from its top left cell; right and bottom
+// exclusive.
+struct CellRange {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Samples only those cells of the picture into the terminal's cells (which
+// have the layout's terminal size), reading only the pixels around them.
+void sampleCellRange(const FrameBuffer& buffer, const FilmLayout& layout, const CellRange& range,
+                     CellGrid& cells);
+
+// The cells of the picture whose look the pixels from (left, top) to
+// (right, bottom), both included, can change.
+CellRange cellsShowing(const FilmLayout& layout, int left, int top, int right, int bottom);
+
 } // namespace gfx

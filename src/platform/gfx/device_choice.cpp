@@ -2,7 +2,8 @@
 
 #include "platform/gfx/graphics_state.h"
 #include "platform/gfx/headless_device.h"
-#include "platform/gfx/sdl_device.h"
+#include "platform/gfx/window_device.h"
+#include "platform/gfx/window_process.h"
 
 namespace gfx {
 
@@ -39,18 +40,27 @@ void setWindowlessDevice(DeviceFactory factory) {
     windowlessFactory() = std::move(factory);
 }
 
-std::unique_ptr<Device> openDevice(const FrameBuffer& buffer) {
-    if (!headlessForced) {
-        if (auto window = opened(std::make_unique<SdlDevice>(), buffer)) {
-            return window;
-        }
-        if (windowlessFactory()) {
-            if (auto windowless = opened(windowlessFactory()(), buffer)) {
-                return windowless;
-            }
+namespace {
+// The windowless device if one is installed and opens, else the headless one.
+std::unique_ptr<Device> openWindowless(const FrameBuffer& buffer) {
+    if (windowlessFactory()) {
+        if (auto windowless = opened(windowlessFactory()(), buffer)) {
+            return windowless;
         }
     }
     return opened(std::make_unique<HeadlessDevice>(), buffer);
+}
+} // namespace
+
+std::unique_ptr<Device> openDevice(const FrameBuffer& buffer) {
+    if (headlessForced) {
+        return opened(std::make_unique<HeadlessDevice>(), buffer);
+    }
+    if (auto window =
+            opened(std::make_unique<WindowDevice>(windowStarter(), openWindowless), buffer)) {
+        return window;
+    }
+    return openWindowless(buffer);
 }
 
 } // namespace gfx

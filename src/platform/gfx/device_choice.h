@@ -6,10 +6,11 @@
 #include <memory>
 
 // How graphics mode shows the frame buffer. Chosen automatically at every
-// entering of graphics mode, the first device that opens: a window when one
-// can be opened; else the windowless device if one is installed; else the
-// headless device (the buffer only). Tests force the headless device and
-// switch off the drawing cost.
+// entering of graphics mode, the first device that opens: a window when a
+// display is named (see window_device.h: it falls back on the devices below
+// when no window can be had); else the windowless device if one is
+// installed; else the headless device (the buffer only). Tests force the
+// headless device and switch off the drawing cost.
 namespace gfx {
 
 // true: every graphics mode from now on is headless (the buffer only).

@@ -10,12 +10,15 @@ void FrameBuffer::clear(int colour) {
     pixels_.fill(paletteIndex(colour));
     std::fill(stamps_.begin(), stamps_.end(), 0);
     writes_ = 0;
+    std::fill(tileChanges_.begin(), tileChanges_.end(), ++changes_);
 }
 
 void FrameBuffer::set(int x, int y, int colour) {
     if (contains(x, y)) {
         pixels_[indexOf(x, y)] = paletteIndex(colour);
         stamps_[indexOf(x, y)] = ++writes_;
+        tileChanges_[static_cast<std::size_t>((y / changeTileSize) * changeTilesWide +
+                                              x / changeTileSize)] = ++changes_;
     }
 }
 

@@ -8,6 +8,10 @@ namespace gfx {
 
 inline constexpr int screenWidth = 640;
 inline constexpr int screenHeight = 480;
+// Changes are kept per tile of 16x16 pixels.
+inline constexpr int changeTileSize = 16;
+inline constexpr int changeTilesWide = screenWidth / changeTileSize;
+inline constexpr int changeTilesHigh = screenHeight / changeTileSize;
 
 // The picture of graphics mode: one palette index per pixel, row by row from
 // the top left corner. Writes outside the screen are clipped.
@@ -15,11 +19,17 @@ inline constexpr int screenHeight = 480;
 // Every pixel also keeps the stamp of its last write, counting up from 1
 // after each clearing (0: cleared), so a coarser display can tell which of
 // several pixels was drawn last.
+//
+// Every tile of changeTileSize pixels square keeps the number of the last
+// change that touched it (a write or a clearing); the number only grows, so
+// a display that noted changeCount() at its last present finds what changed
+// since in the tiles with a larger number.
 class FrameBuffer {
   public:
     using Pixels = std::array<std::uint8_t, screenWidth * screenHeight>;
 
-    FrameBuffer() : stamps_(pixels_.size(), 0) {}
+    FrameBuffer()
+        : stamps_(pixels_.size(), 0), tileChanges_(changeTilesWide * changeTilesHigh, 0) {}
 
     void clear(int colour);
     void set(int x, int y, int colour);
@@ -28,6 +38,10 @@ class FrameBuffer {
     const Pixels& pixels() const { return pixels_; }
     // The stamp of the last write at (x, y); 0 outside the screen.
     std::uint32_t stamp(int x, int y) const;
+    std::uint64_t changeCount() const { return changes_; }
+    std::uint64_t tileChange(int tileX, int tileY) const {
+        return tileChanges_[static_cast<std::size_t>(tileY * changeTilesWide + tileX)];
+    }
 
     static bool contains(int x, int y) {
         return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
@@ -41,6 +55,8 @@ class FrameBuffer {
     Pixels pixels_{};
     std::vector<std::uint32_t> stamps_;
     std::uint32_t writes_ = 0;
+    std::vector<std::uint64_t> tileChanges_;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace gfx

@@ -8,7 +8,7 @@ namespace gfx {
 
 void PresentPolicy::start() {
     changed_ = true;
-    presentedOnce_ = false;
+    lastPresent_ = currentClock().nowMicros();
 }
 
 void PresentPolicy::drawn(std::int64_t now) {
@@ -25,7 +25,7 @@ void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
         presentIfDue(clock.nowMicros());
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
-        clock.sleepUntilMicros(std::min(deadline, now + sleepSliceMicros));
+        clock.sleepUntilMicros(std::min(deadline, nextFrame(now)));
         if (presenter_.pumpEvents()) {
             changed_ = true;
         }
@@ -34,15 +34,18 @@ void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
 }
 
 void PresentPolicy::presentIfDue(std::int64_t now) {
-    if (changed_ && (!presentedOnce_ || now - lastPresent_ >= frameMicros)) {
+    if (changed_ && now - lastPresent_ >= frameMicros) {
         present(now);
     }
+}
+
+std::int64_t PresentPolicy::nextFrame(std::int64_t now) const {
+    return lastPresent_ + ((now - lastPresent_) / frameMicros + 1) * frameMicros;
 }
 
 void PresentPolicy::present(std::int64_t now) {
     presenter_.present(buffer_);
     changed_ = false;
-    presentedOnce_ = true;
     lastPresent_ = now;
     if (presenter_.pumpEvents()) {
         changed_ = true;

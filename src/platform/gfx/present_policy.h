@@ -10,18 +10,19 @@ namespace gfx {
 // A presented picture is never more than one frame behind the buffer and is
 // presented at most once a frame.
 inline constexpr std::int64_t frameMicros = 16000;
-// A sleep is cut into slices so that window events are handled meanwhile.
-inline constexpr std::int64_t sleepSliceMicros = 4000;
 
 // When a window shows the buffer: once the buffer has changed and a frame
 // has passed since the last present, checked after every drawing call,
-// before a requested wait sleeps, and while sleeping, slice by slice.
+// before a requested wait sleeps, and while sleeping. A sleep wakes when the
+// next frame falls due (a whole number of frames after the last present) to
+// handle window events and present what changed. The first frame falls due
+// a frame after the start, so that it already shows what the film drew first.
 class PresentPolicy {
   public:
     PresentPolicy(Presenter& presenter, const FrameBuffer& buffer)
         : presenter_(presenter), buffer_(buffer) {}
 
-    // Starts with the picture unshown.
+    // Starts with the picture unshown, at the current clock's time.
     void start();
     // After a drawing call at the monotonic time now.
     void drawn(std::int64_t now);
@@ -30,13 +31,13 @@ class PresentPolicy {
 
   private:
     void presentIfDue(std::int64_t now);
+    std::int64_t nextFrame(std::int64_t now) const;
     void present(std::int64_t now);
 
     Presenter& presenter_;
     const FrameBuffer& buffer_;
     bool changed_ = true;
-    bool presentedOnce_ = false;
-    std::int64_t lastPresent_ = 0;
+    std::int64_t lastPresent_ = 0; // or the start
 };
 
 } // namespace gfx

@@ -20,8 +20,10 @@ class TerminalFilmCursesWriter final : public TerminalFilmWriter {
     TerminalFilmCursesWriter(const TerminalFilmCursesWriter&) = delete;
     TerminalFilmCursesWriter& operator=(const TerminalFilmCursesWriter&) = delete;
 
-    // Follows a change of the terminal's size at once: curses is resized and
-    // learns of it by a KEY_RESIZE in its input, as after its own signal.
+    // Follows a change of the terminal's size, told by SIGWINCH (the handler
+    // of curses still runs): curses is resized and learns of it by a
+    // KEY_RESIZE in its input, as after its own signal. The terminal is asked
+    // for its size only after the signal.
     TerminalSize size() override;
     void clear() override;
     void put(int column, int line, const FilmCell& cell) override;

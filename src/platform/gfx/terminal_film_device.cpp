@@ -10,6 +10,7 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
         return false;
     }
     presenter_.emplace(*writer_);
+    presenter_->blank(); // the text screen goes at once; the picture a frame later
     policy_.emplace(*presenter_, buffer);
     policy_->start();
     return true;

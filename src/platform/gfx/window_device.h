@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/gfx/device.h"
+#include "platform/gfx/present_policy.h"
+#include "platform/gfx/window_presenter.h"
+#include "platform/gfx/window_process.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gfx {
+
+// Opens the device to fall back on (the film in the terminal, or headless).
+using FallbackOpener = std::function<std::unique_ptr<Device>(const FrameBuffer&)>;
+
+// Graphics mode in a window that a process of its own shows, so that losing
+// the display ends that process and never this one. Opened on entering,
+// closed on leaving, presented by the present policy; the film never waits
+// for the window.
+//
+// When there is no window to be had (the window process's program or SDL2
+// missing, the display refusing it) or the window goes away during the film,
+// the film goes on from the picture it has reached on the fallback device,
+// with a note in its status line. A display that has been lost is tried
+// again at every film.
+class WindowDevice final : public Device {
+  public:
+    WindowDevice(WindowStarter start, FallbackOpener fallback)
+        : start_(std::move(start)), openFallback_(std::move(fallback)) {}
+    ~WindowDevice() override;
+
+    const char* name() const override;
+    // false only when no display is named, or no shared picture can be made.
+    bool open(const FrameBuffer& buffer) override;
+    void close() override;
+    void drawn() override;
+    void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
+
+    // The window's title, while the window stands.
+    void setTitle(std::string_view title);
+
+  private:
+    void checkWindow();
+    static std::string noteForRefusal(windowlink::OpenFault fault);
+    std::string noteForLoss();
+    void fallBack(const std::string& note, bool killNow);
+    void closeWindow(bool killNow);
+
+    WindowStarter start_;
+    FallbackOpener openFallback_;
+    const FrameBuffer* buffer_ = nullptr;
+    std::unique_ptr<WindowProcess> process_;
+    std::optional<WindowPresenter> presenter_;
+    std::optional<PresentPolicy> policy_;
+    std::unique_ptr<Device> fallback_;
+};
+
+// The notes of the film in the terminal when there is no window.
+inline constexpr const char* displayLostNote =
+    "Verbindung zum Bildschirm verloren – der Film läuft im Terminal weiter";
+inline constexpr const char* noWindowProgramNote =
+    "Kein Grafikfenster: tavi-window fehlt – der Film läuft im Terminal";
+inline constexpr const char* noSdlNote =
+    "Kein Grafikfenster: SDL2 fehlt – der Film läuft im Terminal";
+inline constexpr const char* brokenWindowNote =
+    "Kein Grafikfenster: tavi-window versagt – der Film läuft im Terminal";
+
+} // namespace gfx

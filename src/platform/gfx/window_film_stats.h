@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace gfx {
+
+// What the last film in a window measured, for benchmarks. Times are those
+// of the current clock (monotonic microseconds).
+struct WindowFilmStats {
+    std::int64_t openedMicros = 0;     // graphics mode asked for the window
+    std::int64_t firstShownMicros = 0; // its first picture stood on the display (0: never)
+    int firstFrameLitPixels = 0;       // pixels not black in that first picture
+    // For every present: from the oldest change it carried to its showing.
+    std::vector<std::int64_t> lagsMicros;
+    int processId = 0; // of the window process; 0 for none
+    int scale = 0;     // of the window; 0 before it stood
+};
+
+WindowFilmStats& windowFilmStats();
+
+} // namespace gfx

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gfx {
+
+// Where the window process's program may lie for the running program at
+// programPath, in this order: beside it (the build tree), then in the libexec
+// folder of an installation ("<prefix>/libexec/tavi/tavi-window" for
+// "<prefix>/bin/tavi"). It is never looked up through PATH or any other
+// setting from outside, so nothing outside can change what is run.
+std::vector<std::string> windowHelperCandidates(const std::string& programPath);
+
+// The first candidate for the running program (/proc/self/exe) that is an
+// executable file; empty when there is none.
+std::string windowHelperPath();
+
+// For tests and benchmarks that do not run beside it: the program to start
+// instead of the search above (empty: the search again).
+void setWindowHelperPath(std::string path);
+
+} // namespace gfx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/window_link/messages.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace windowhelper {
+
+// The graphics window: the 640x480 picture scaled by the largest integer
+// factor that fits the display, drawn straight into SDL's window surface
+// (shared memory with the X server; no renderer and no OpenGL), raised once
+// when it opens. Only the rectangles that changed are converted and put.
+class PictureWindow {
+  public:
+    // Opens the window on the display SDL's video has started on; nullptr
+    // when the display refuses it.
+    static std::unique_ptr<PictureWindow> open(const std::string& title);
+    ~PictureWindow();
+    PictureWindow(const PictureWindow&) = delete;
+    PictureWindow& operator=(const PictureWindow&) = delete;
+
+    int scale() const { return scale_; }
+    void setPalette(const windowlink::PaletteMessage& palette);
+    void setTitle(const std::string& title);
+    // Draws those rectangles of the picture and puts them on the display.
+    void show(const std::uint8_t* picture, const std::vector<windowlink::PictureRect>& rects);
+    void showAll(const std::uint8_t* picture);
+    // Handles the window's events: typed keys go to onKey, and a picture the
+    // display has lost (exposed, resized) is drawn again.
+    void pumpEvents(const std::uint8_t* picture,
+                    const std::function<void(const windowlink::KeyMessage&)>& onKey);
+
+  private:
+    PictureWindow() = default;
+    bool create(const std::string& title);
+    void draw(const std::uint8_t* picture, const windowlink::PictureRect& rect);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // the window's own
+    int scale_ = 1;
+    std::array<std::uint32_t, windowlink::paletteColours> colours_{};
+    windowlink::PaletteMessage palette_;
+};
+
+// Starts SDL's video on a real display (X11 or Wayland, no offscreen
+// fallback, no signal handlers, no OpenGL for the window surface).
+bool startVideo();
+
+} // namespace windowhelper

@@ -1,0 +1,133 @@
+#include "platform/window/window_helper.h"
+
+#include "platform/window/picture_window.h"
+#include "platform/window_link/message_socket.h"
+#include "platform/window_link/shared_picture.h"
+#include "platform/window_link/tile_mask.h"
+
+#include <SDL.h>
+#include <ctime>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace windowhelper {
+
+namespace {
+using namespace windowlink;
+
+// How often window events are handled while no message comes.
+constexpr int pumpIntervalMs = 10;
+constexpr int lastWordsTimeoutMs = 1000;
+
+std::int64_t monotonicMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
+}
+
+bool isStreamSocket(int fd) {
+    int type = 0;
+    socklen_t length = sizeof type;
+    return getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
+}
+
+// Sends what waits in the outbox before the process ends, for a while at most.
+void sendLastWords(MessageSocket& link) {
+    while (link.hasOutbox() && link.state() != MessageSocket::State::broken) {
+        pollfd wait{link.fd(), POLLOUT, 0};
+        if (poll(&wait, 1, lastWordsTimeoutMs) <= 0) {
+            return;
+        }
+        link.flush();
+    }
+}
+
+// One window from Ready to the end of the program's socket.
+class Session {
+  public:
+    Session(MessageSocket& link, const SharedPicture& picture, PictureWindow& window)
+        : link_(link), picture_(picture), window_(window) {}
+
+    void run() {
+        while (link_.state() == MessageSocket::State::open && !misused_) {
+            pollfd wait{link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)),
+                        0};
+            poll(&wait, 1, pumpIntervalMs);
+            link_.receive([this](Message&& message) { handle(std::move(message)); });
+            showChanges();
+            window_.pumpEvents(picture_.pixels(),
+                               [this](const KeyMessage& key) { link_.send(key); });
+            link_.flush();
+        }
+    }
+
+  private:
+    void handle(Message&& message) {
+        if (auto* present = std::get_if<PresentMessage>(&message)) {
+            for (const PictureRect& rect : present->rects) {
+                changed_.mark(rect);
+            }
+            lastSequence_ = present->sequence;
+            presentPending_ = true;
+        } else if (auto* palette = std::get_if<PaletteMessage>(&message)) {
+            window_.setPalette(*palette);
+            window_.showAll(picture_.pixels());
+        } else if (auto* title = std::get_if<TitleMessage>(&message)) {
+            window_.setTitle(title->text);
+        } else {
+            misused_ = true; // the program sends nothing else
+        }
+    }
+
+    // Every present that arrived since the last shows at once, as one.
+    void showChanges() {
+        if (!presentPending_) {
+            return;
+        }
+        window_.show(picture_.pixels(), changed_.runs());
+        changed_.clear();
+        presentPending_ = false;
+        link_.send(ShownMessage{lastSequence_, monotonicMicros()});
+    }
+
+    MessageSocket& link_;
+    const SharedPicture& picture_;
+    PictureWindow& window_;
+    TileMask changed_;
+    std::uint32_t lastSequence_ = 0;
+    bool presentPending_ = false;
+    bool misused_ = false;
+};
+
+int failWith(MessageSocket& link, OpenFault fault) {
+    link.send(FailedMessage{fault});
+    sendLastWords(link);
+    SDL_Quit();
+    return 0;
+}
+} // namespace
+
+int runWindowHelper(int socketFd, int pictureFd) {
+    if (!isStreamSocket(socketFd)) {
+        return badStartStatus;
+    }
+    MessageSocket link(socketFd);
+    std::optional<SharedPicture> picture = SharedPicture::openForReading(pictureFd);
+    if (!picture) {
+        return badStartStatus;
+    }
+    if (!startVideo()) {
+        return failWith(link, OpenFault::noDisplay);
+    }
+    std::unique_ptr<PictureWindow> window = PictureWindow::open("TAVI");
+    if (!window) {
+        return failWith(link, OpenFault::noWindow);
+    }
+    link.send(ReadyMessage{static_cast<std::uint16_t>(window->scale())});
+    Session(link, *picture, *window).run();
+    window.reset();
+    SDL_Quit();
+    return 0;
+}
+
+} // namespace windowhelper

@@ -1,0 +1,74 @@
+#include "platform/window_link/message_socket.h"
+
+#include <array>
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace windowlink {
+
+namespace {
+bool wouldBlock(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK;
+}
+} // namespace
+
+MessageSocket::~MessageSocket() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void MessageSocket::send(const Message& message) {
+    if (state_ == State::broken) {
+        return;
+    }
+    if (sent_ == outbox_.size()) {
+        outbox_.clear();
+        sent_ = 0;
+    }
+    appendMessage(outbox_, message);
+    flush();
+}
+
+void MessageSocket::flush() {
+    while (state_ != State::broken && sent_ < outbox_.size()) {
+        const ssize_t written = ::send(fd_, outbox_.data() + sent_, outbox_.size() - sent_,
+                                       MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (written > 0) {
+            sent_ += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else if (written < 0 && wouldBlock(errno)) {
+            return;
+        } else {
+            state_ = State::broken; // EPIPE, ECONNRESET...: the peer is gone
+        }
+    }
+}
+
+void MessageSocket::receive(const std::function<void(Message&&)>& handler) {
+    std::array<std::uint8_t, 16384> bytes{};
+    while (state_ == State::open) {
+        const ssize_t got = ::recv(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (got > 0) {
+            decoder_.feed(bytes.data(), static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            state_ = State::closed;
+        } else if (errno == EINTR) {
+            continue;
+        } else if (wouldBlock(errno)) {
+            break;
+        } else {
+            state_ = State::broken;
+        }
+        while (auto message = decoder_.next()) {
+            handler(std::move(*message));
+        }
+        if (decoder_.failed()) {
+            state_ = State::broken;
+        }
+    }
+}
+
+} // namespace windowlink

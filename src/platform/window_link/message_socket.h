@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/window_link/messages.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace windowlink {
+
+// One end of the stream socket between the program and its window process.
+// Nothing here ever blocks or raises SIGPIPE: what the socket does not take
+// at once waits in the outbox for the next flush, and a peer that has gone
+// shows in the state.
+class MessageSocket {
+  public:
+    enum class State {
+        open,
+        closed, // the peer closed its end (end of stream)
+        broken, // an error on the socket, or bytes that break the protocol
+    };
+
+    // Takes over the socket (closed by the destructor).
+    explicit MessageSocket(int fd) : fd_(fd) {}
+    ~MessageSocket();
+    MessageSocket(const MessageSocket&) = delete;
+    MessageSocket& operator=(const MessageSocket&) = delete;
+
+    // Queues the message and sends what the socket takes now.
+    void send(const Message& message);
+    // Sends what waits in the outbox, as far as the socket takes it now.
+    void flush();
+    bool hasOutbox() const { return sent_ < outbox_.size(); }
+
+    // Reads what has arrived and hands each complete message to the handler.
+    void receive(const std::function<void(Message&&)>& handler);
+
+    State state() const { return state_; }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+    State state_ = State::open;
+    std::vector<std::uint8_t> outbox_;
+    std::size_t sent_ = 0;
+    MessageDecoder decoder_;
+};
+
+} // namespace windowlink

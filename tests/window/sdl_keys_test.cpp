@@ -1,0 +1,65 @@
+#include "platform/window/sdl_keys.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using windowlink::KeyMessage;
+using windowlink::WindowKey;
+
+SDL_Event keyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+SDL_Event textInput(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    return event;
+}
+
+TEST(SdlKeysTest, WindowKeysBecomeKeyMessages) {
+    const struct {
+        SDL_Event event;
+        KeyMessage expected;
+    } cases[] = {
+        {keyDown(SDLK_RETURN), {WindowKey::enter, 0, false}},
+        {keyDown(SDLK_KP_ENTER), {WindowKey::enter, 0, false}},
+        {keyDown(SDLK_ESCAPE), {WindowKey::escape, 0, false}},
+        {keyDown(SDLK_TAB), {WindowKey::tab, 0, false}},
+        {keyDown(SDLK_TAB, KMOD_LSHIFT), {WindowKey::shiftTab, 0, false}},
+        {keyDown(SDLK_UP), {WindowKey::up, 0, false}},
+        {keyDown(SDLK_DOWN), {WindowKey::down, 0, false}},
+        {keyDown(SDLK_LEFT), {WindowKey::left, 0, false}},
+        {keyDown(SDLK_RIGHT), {WindowKey::right, 0, false}},
+        {keyDown(SDLK_SPACE), {WindowKey::space, 0, false}},
+        {keyDown(SDLK_BACKSPACE), {WindowKey::backspace, 0, false}},
+        {keyDown(SDLK_s, KMOD_LALT), {WindowKey::character, U's', true}},
+        {textInput("S"), {WindowKey::character, U'S', false}},
+        {textInput("\xC3\xA4"), {WindowKey::character, U'ä', false}},
+        {textInput("\xE2\x82\xAC"), {WindowKey::character, U'€', false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(windowhelper::keyOf(c.event), c.expected) << c.event.type;
+    }
+}
+
+TEST(SdlKeysTest, PrintableKeyDownsSpaceTextBrokenTextAndOtherEventsAreNoKeys) {
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    EXPECT_FALSE(windowhelper::keyOf(keyDown(SDLK_a))); // comes again as text input
+    EXPECT_FALSE(windowhelper::keyOf(textInput(" ")));  // came as the Space key
+    EXPECT_FALSE(windowhelper::keyOf(keyDown(SDLK_F1)));
+    EXPECT_FALSE(windowhelper::keyOf(mouse));
+    for (const char* text :
+         {"ab", "\xC3", "\xC0\xA4", "\xED\xA0\x80", "\x1B", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(windowhelper::keyOf(textInput(text))) << text;
+    }
+}
+
+} // namespace
