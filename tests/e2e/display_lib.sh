@@ -1,0 +1,161 @@
+# Helpers for end-to-end tests with a display: an Xvfb server of the test's
+# own that can be killed and started again on the same display, the window of
+# the film on it, and the runs on reversed data whose counts film_counts
+# tells. Source after lib.sh; call x_stop on exit.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   source "$(dirname "$0")/display_lib.sh"
+#   trap 'x_stop; e2e_stop' EXIT
+#   x_start
+#   e2e_start 80 25 "env DISPLAY=$X_DISPLAY $(printf '%q' "$1")"
+
+X_DISPLAY=""
+X_PID=""
+
+# x_start: starts Xvfb (1280x1024, black root) on a free display and sets X_DISPLAY and X_PID.
+x_start() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$E2E_DIR/display" \
+        2>"$E2E_DIR/xvfb.log" &
+    X_PID=$!
+    local _
+    for _ in $(seq 100); do
+        [ -s "$E2E_DIR/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$E2E_DIR/display" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    X_DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+}
+
+# x_restart: starts Xvfb again on X_DISPLAY after x_kill.
+x_restart() {
+    Xvfb "$X_DISPLAY" -screen 0 1280x1024x24 -br -nolisten tcp 2>>"$E2E_DIR/xvfb.log" &
+    X_PID=$!
+    local _
+    for _ in $(seq 100); do
+        xwininfo -display "$X_DISPLAY" -root >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    e2e_fail "Xvfb did not start again on $X_DISPLAY: $(tail -n 5 "$E2E_DIR/xvfb.log")"
+}
+
+# x_kill: kills the X server at once (SIGKILL: no goodbye to its clients).
+x_kill() {
+    [ -n "$X_PID" ] || return 0
+    kill -KILL "$X_PID" 2>/dev/null
+    wait "$X_PID" 2>/dev/null
+    X_PID=""
+}
+
+# x_stop: ends the X server, if it runs.
+x_stop() {
+    [ -n "$X_PID" ] && kill "$X_PID" 2>/dev/null && wait "$X_PID" 2>/dev/null
+    X_PID=""
+}
+
+# x_film_window: prints the id of the film's window ("TAVI"), if it stands.
+x_film_window() {
+    xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null | awk '/"TAVI"/ { print $1; exit }'
+}
+
+# x_wait_film_window [SECONDS]: waits (default 10 s) until the film's window stands.
+x_wait_film_window() {
+    local deadline=$((SECONDS + ${1:-10}))
+    until [ -n "$(x_film_window)" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no film window on $X_DISPLAY"
+        sleep 0.05
+    done
+}
+
+# x_window_process: prints the process id of tavi's window process (tavi-window, a child of tavi).
+x_window_process() {
+    local tavi
+    tavi=$(e2e_pid)
+    [ -n "$tavi" ] && ps -o pid= --ppid "$tavi" | head -n 1 | tr -d ' '
+}
+
+# e2e_expect_counts ROW COMPARISONS OPERATIONS WHAT: the results row shows exactly these counts and no time.
+e2e_expect_counts() {
+    e2e_expect_eq "$(e2e_results_field "$1" 0)" "$2" "$4: comparisons of row $1"
+    e2e_expect_eq "$(e2e_results_field "$1" 1)" "$3" "$4: operations of row $1"
+    e2e_expect_eq "$(e2e_results_field "$1" 2)" "--:--,--" "$4: time of row $1"
+}
+
+E2E_HEADLINE="Demonstration von Sortieralgorithmen"
+# The rows of the sorts the tests of lost windows use.
+QUICK_ROW=5     # Quick Sort (rekursiv): 3.5 s at 50 elements, 6.5 s at 600 (reversed)
+SELECTION_ROW=8 # Selection Sort: 3.5 s at 50 elements
+
+# film_counts_for TAVI: sets FILM_COUNTS to the film_counts tool built beside the tests.
+film_counts_for() {
+    FILM_COUNTS=${FILM_COUNTS:-$(dirname "$1")/tests/film_counts}
+    [ -x "$FILM_COUNTS" ] || e2e_fail "film_counts not built at $FILM_COUNTS"
+}
+
+# expected ROW COUNT: "comparisons operations" of that row on reversed data.
+expected() { "$FILM_COUNTS" "$2" 1 | awk -v row="$1" '$1 == row { print $2, $3 }'; }
+
+# choose COUNT_UPS ROWS...: in a fresh main dialog, the element count that many
+# Up from 600, "umgekehrt sortiert", and only the algorithms of those rows.
+choose() {
+    local ups=$1 row at=1
+    shift
+    for _ in $(seq "$ups"); do e2e_keys Up; done
+    e2e_keys Tab Down
+    e2e_wait_for " (•) umgekehrt sortiert"
+    e2e_keys Tab Space # Bubble Sort off
+    for row in "$@"; do
+        while [ "$at" -lt "$row" ]; do
+            e2e_keys Down
+            at=$((at + 1))
+        done
+        e2e_keys Space
+    done
+}
+
+# expect_results WHAT COUNT ROWS...: "Auswertung" shows exactly the counts of reversed data.
+expect_results() {
+    local what=$1 count=$2 row
+    shift 2
+    e2e_wait_for "Auswertung" 60
+    e2e_wait_for "Feldelemente: $count"
+    for row in "$@"; do
+        read -r comparisons operations <<<"$(expected "$row" "$count")"
+        e2e_expect_counts "$row" "$comparisons" "$operations" "$what"
+    done
+}
+
+# now_ms: the time in milliseconds.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# expect_braille WHAT: the film shows in braille characters (U+2800..U+28FF) in the terminal.
+expect_braille() {
+    e2e_screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3][\x80-\xbf]' || e2e_fail "$1: no film in the terminal"
+}
+
+# expect_clean_end WHAT: Esc back to the main dialog and Esc out, exit 0, the terminal whole.
+expect_clean_end() {
+    e2e_keys Escape
+    e2e_wait_for "$E2E_HEADLINE"
+    e2e_keys Escape
+    e2e_expect_eq "$(e2e_wait_exit)" 0 "$1: exit code"
+    e2e_stty_restored || e2e_fail "$1: terminal settings (stty -g) differ"
+    e2e_expect_eq "$(e2e_alternate_screen)" 0 "$1: alternate screen left"
+}
+
+# Run directly (CTest runs every script of this folder), the file checks its
+# own helpers: a server that is killed and started again on its display.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    source "$(dirname "$0")/lib.sh"
+    trap 'x_stop; e2e_stop' EXIT
+    if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
+        echo "SKIP: Xvfb or xwininfo is not installed (the set-up script installs xvfb and x11-utils)"
+        exit 0
+    fi
+    x_start
+    xwininfo -display "$X_DISPLAY" -root >/dev/null || e2e_fail "no root window on $X_DISPLAY"
+    x_kill
+    xwininfo -display "$X_DISPLAY" -root >/dev/null 2>&1 && e2e_fail "$X_DISPLAY still answers"
+    x_restart
+    e2e_expect_eq "$(x_film_window)" "" "no film window on a fresh server"
+    echo "PASS: display helpers"
+fi
