@@ -1,4 +1,5 @@
 #include "platform/gfx/key_press.h"
+#include "platform/gfx/window_helper_path.h"
 #include "platform/gfx_fixture.h"
 
 #include <cstdlib>
@@ -63,6 +64,22 @@ TEST_F(DeviceChoiceTest, ForcedHeadlessSkipsEveryOtherDevice) {
     gfx::setWindowlessDevice([] { return std::make_unique<FakeDevice>(true); });
     gfx::useHeadlessDevice(true);
     EXPECT_EQ(deviceAfterEntering(), "headless");
+}
+
+TEST(WindowHelperPathTest, BesideTheProgramThenInTheLibexecFolderOfItsInstallation) {
+    EXPECT_EQ(gfx::windowHelperCandidates("/usr/bin/tavi"),
+              (std::vector<std::string>{"/usr/bin/tavi-window", "/usr/libexec/tavi/tavi-window"}));
+    EXPECT_EQ(gfx::windowHelperCandidates("/home/a/build/tavi"),
+              (std::vector<std::string>{"/home/a/build/tavi-window",
+                                        "/home/a/libexec/tavi/tavi-window"}));
+}
+
+TEST(WindowHelperPathTest, ATestProgramFindsNoneBesideItButTheOneItNames) {
+    EXPECT_EQ(gfx::windowHelperPath(), ""); // the test programs lie apart from tavi-window
+    gfx::setWindowHelperPath("/opt/tavi-window");
+    EXPECT_EQ(gfx::windowHelperPath(), "/opt/tavi-window");
+    gfx::setWindowHelperPath({});
+    EXPECT_EQ(gfx::windowHelperPath(), "");
 }
 
 TEST(KeySinkTest, DeliversToTheInstalledSinkOnly) {

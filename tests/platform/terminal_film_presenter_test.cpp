@@ -1,11 +1,13 @@
 #include "platform/clock/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
+#include "platform/gfx/film_note.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/terminal_film_presenter.h"
 #include "platform/terminal_film_fake_writer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -49,6 +51,7 @@ class TerminalFilmPresenterTest : public testing::Test {
         gfx::rasterBar(buffer, 22, 300, 27, 305, lightRed);
         gfx::rasterBar(buffer, 34, 200, 39, 205, lightRed);
     }
+    ~TerminalFilmPresenterTest() override { gfx::setFilmNote({}); }
 
     // The terminal shows exactly the picture of the buffer.
     bool showsThePicture() const {
@@ -107,6 +110,64 @@ TEST_F(TerminalFilmPresenterTest, ResizedTerminalGetsTheWholePictureAtItsNewSize
     presenter.present(buffer);
     EXPECT_EQ(terminal.clears, 3);
     EXPECT_TRUE(showsThePicture());
+}
+
+// Marks, lines, erasing and clearing at random, presented now and then, at
+// several terminal sizes: what the terminal shows is always exactly the
+// picture sampled whole, though each present samples only the cells around
+// the tiles that changed.
+TEST_F(TerminalFilmPresenterTest, FilmsDrawnAtRandomShowWhatSamplingTheWholePictureGives) {
+    std::mt19937 random(11);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (const TerminalSize size : {TerminalSize{80, 24}, TerminalSize{120, 40},
+                                    TerminalSize{33, 11}, TerminalSize{200, 61}}) {
+        terminal.size = size;
+        for (int step = 0; step < 400; ++step) {
+            const int kind = below(100);
+            const int colour = below(3) == 0 ? 0 : 1 + below(15);
+            const int x = below(660) - 10;
+            const int y = below(500) - 10;
+            if (kind < 60) {
+                buffer.set(x, y, colour);
+            } else if (kind < 85) {
+                gfx::rasterBar(buffer, x, y, x + below(12), y + below(12), colour);
+            } else if (kind < 99) {
+                gfx::rasterLine(buffer, x, y, below(640), below(480), colour);
+            } else {
+                buffer.clear(below(2) == 0 ? 0 : yellow);
+            }
+            if (below(8) == 0) {
+                presenter.present(buffer);
+                ASSERT_TRUE(showsThePicture())
+                    << size.columns << "x" << size.lines << ", step " << step;
+            }
+        }
+    }
+}
+
+TEST_F(TerminalFilmPresenterTest, TheNoteTakesTheLastLineAndThePictureTheLinesAbove) {
+    presenter.present(buffer);
+    gfx::setFilmNote("Verbindung verloren – weiter");
+    presenter.present(buffer);
+    const CellGrid picture = gfx::sampleCells(buffer, {80, 23});
+    for (int line = 0; line < 23; ++line) {
+        for (int column = 0; column < 80; ++column) {
+            ASSERT_EQ(terminal.screen.at(column, line), picture.at(column, line))
+                << column << "," << line;
+        }
+    }
+    const std::u32string note = U"Verbindung verloren – weiter";
+    for (int column = 0; column < 80; ++column) {
+        const char32_t glyph =
+            column < static_cast<int>(note.size()) ? note[static_cast<std::size_t>(column)] : U' ';
+        EXPECT_EQ(terminal.screen.at(column, 23), (FilmCell{glyph, 0, 7})) << column;
+    }
+    const int calls = terminal.calls();
+    presenter.present(buffer);
+    EXPECT_EQ(terminal.calls(), calls); // nothing changed, the note neither
+    gfx::setFilmNote({});
+    presenter.present(buffer);
+    EXPECT_TRUE(showsThePicture()); // the whole terminal again
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -217,6 +218,68 @@ TEST_F(CellSamplerTest, CellShowsTheColourDrawnLastWhateverTheOrderOnScreen) {
     EXPECT_EQ(gfx::sampleCells(buffer, terminal).at(18, 10).foreground, yellow);
     buffer.set(104, 200, 0); // erased: the latest of what is left
     EXPECT_EQ(gfx::sampleCells(buffer, terminal).at(18, 10).foreground, lightGreen);
+}
+
+// Any range of cells, sampled alone from the pixels around it, is what
+// sampling the whole picture gives there.
+TEST(CellRangeTest, ARangeIsSampledAsInTheWholePicture) {
+    std::mt19937 random(5);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto buffer = std::make_unique<FrameBuffer>();
+    for (int picture = 0; picture < 30; ++picture) {
+        for (int mark = 0; mark < 400; ++mark) {
+            const int x = below(640);
+            const int y = below(480);
+            const int colour = below(4) == 0 ? 0 : 1 + below(15);
+            gfx::rasterBar(*buffer, x, y, x + below(8), y + below(3), colour);
+        }
+        const gfx::TerminalSize terminal{20 + below(200), 5 + below(60)};
+        const gfx::FilmLayout layout = gfx::filmLayout(terminal);
+        const gfx::CellGrid whole = gfx::sampleCells(*buffer, terminal);
+        for (int range = 0; range < 20; ++range) {
+            const int left = below(layout.columns);
+            const int top = below(layout.lines);
+            const gfx::CellRange cells{left, top, left + 1 + below(layout.columns - left),
+                                       top + 1 + below(layout.lines - top)};
+            gfx::CellGrid part(terminal);
+            gfx::sampleCellRange(*buffer, layout, cells, part);
+            for (int line = cells.top; line < cells.bottom; ++line) {
+                for (int column = cells.left; column < cells.right; ++column) {
+                    ASSERT_EQ(part.at(layout.left + column, layout.top + line),
+                              whole.at(layout.left + column, layout.top + line))
+                        << terminal.columns << "x" << terminal.lines << " cell " << column << ","
+                        << line;
+                }
+            }
+        }
+    }
+}
+
+TEST(CellRangeTest, ATileChangesOnlyTheCellsOfItsDotsAndOneDotAround) {
+    const gfx::FilmLayout layout = gfx::filmLayout({80, 24}); // 5 pixels a dot
+    // Dots 20..23 across and 40..43 down, one more on each side: cells 9..12, 9..11.
+    const gfx::CellRange around = gfx::cellsShowing(layout, 100, 200, 115, 215);
+    EXPECT_EQ(around.right - around.left, 4);
+    EXPECT_EQ(around.bottom - around.top, 3);
+    EXPECT_TRUE(around.left <= 10 && around.right > 11 && around.top <= 10 && around.bottom > 10);
+}
+
+TEST(FrameBufferChangeTest, TilesKeepTheirLastChangeAndClearingChangesThemAll) {
+    auto buffer = std::make_unique<FrameBuffer>();
+    const std::uint64_t before = buffer->changeCount();
+    buffer->set(17, 33, yellow); // tile (1, 2)
+    EXPECT_GT(buffer->tileChange(1, 2), before);
+    EXPECT_EQ(buffer->tileChange(0, 2), before);
+    EXPECT_EQ(buffer->tileChange(1, 2), buffer->changeCount());
+    buffer->set(-1, 3, yellow); // clipped: no change
+    EXPECT_EQ(buffer->tileChange(1, 2), buffer->changeCount());
+    const std::uint64_t marked = buffer->changeCount();
+    buffer->set(639, 479, 0);
+    EXPECT_GT(buffer->tileChange(39, 29), marked);
+    buffer->clear(0);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 2}, std::pair{39, 29}}) {
+        EXPECT_EQ(buffer->tileChange(x, y), buffer->changeCount());
+    }
 }
 
 TEST(FrameBufferStampTest, EveryWriteIsLaterThanTheOneBeforeUntilCleared) {

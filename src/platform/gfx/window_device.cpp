@@ -91,19 +91,22 @@ void WindowDevice::drawn() {
 }
 
 void WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
-    Clock& clock = currentClock();
+    if (fallback_) {
+        fallback_->sleepUntil(deadlineMicros, presentFirst);
+        return;
+    }
     // In pieces of a frame, so that a window that went away is noticed
     // while a long wait sleeps.
-    while (!fallback_) {
-        const std::int64_t now = clock.nowMicros();
-        if (now >= deadlineMicros) {
-            return;
-        }
-        policy_->sleepUntil(std::min(deadlineMicros, now + frameMicros), presentFirst);
+    Clock& clock = currentClock();
+    do {
+        policy_->sleepUntil(std::min(deadlineMicros, clock.nowMicros() + frameMicros),
+                            presentFirst);
         presentFirst = false;
         checkWindow();
+    } while (!fallback_ && clock.nowMicros() < deadlineMicros);
+    if (fallback_) {
+        fallback_->sleepUntil(deadlineMicros, false);
     }
-    fallback_->sleepUntil(deadlineMicros, presentFirst);
 }
 
 void WindowDevice::setTitle(std::string_view title) {

@@ -1,0 +1,111 @@
+#include "platform/window_link/messages.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace windowlink;
+
+std::vector<Message> everyKind() {
+    PaletteMessage palette;
+    palette.colours[15] = {0xFF, 0xFF, 0xFF};
+    palette.colours[14] = {0xFF, 0xFF, 0x55};
+    return {
+        palette,
+        PresentMessage{7, {{0, 0, 640, 480}, {16, 32, 48, 16}}},
+        PresentMessage{8, {}},
+        TitleMessage{"TAVI – Film"},
+        ReadyMessage{2},
+        FailedMessage{OpenFault::noWindow},
+        ShownMessage{7, 123456789012},
+        KeyMessage{WindowKey::character, U'ä', false},
+        KeyMessage{WindowKey::shiftTab, 0, true},
+    };
+}
+
+std::vector<std::uint8_t> wireOf(const std::vector<Message>& messages) {
+    std::vector<std::uint8_t> wire;
+    for (const Message& message : messages) {
+        appendMessage(wire, message);
+    }
+    return wire;
+}
+
+std::vector<Message> decodeAll(MessageDecoder& decoder) {
+    std::vector<Message> decoded;
+    while (auto message = decoder.next()) {
+        decoded.push_back(*message);
+    }
+    return decoded;
+}
+
+TEST(MessagesTest, EveryKindArrivesAsSentWhateverPiecesTheStreamComesIn) {
+    const std::vector<Message> sent = everyKind();
+    const std::vector<std::uint8_t> wire = wireOf(sent);
+    for (std::size_t piece :
+         {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{13}, wire.size()}) {
+        MessageDecoder decoder;
+        std::vector<Message> received;
+        for (std::size_t at = 0; at < wire.size(); at += piece) {
+            decoder.feed(wire.data() + at, std::min(piece, wire.size() - at));
+            for (Message& message : decodeAll(decoder)) {
+                received.push_back(std::move(message));
+            }
+        }
+        EXPECT_EQ(received, sent) << "pieces of " << piece;
+        EXPECT_FALSE(decoder.failed());
+        EXPECT_FALSE(decoder.partial());
+    }
+}
+
+TEST(MessagesTest, AMessageNotYetCompleteWaitsForItsRest) {
+    const std::vector<std::uint8_t> wire = wireOf({TitleMessage{"TAVI"}});
+    MessageDecoder decoder;
+    decoder.feed(wire.data(), wire.size() - 1);
+    EXPECT_FALSE(decoder.next());
+    EXPECT_TRUE(decoder.partial());
+    decoder.feed(wire.data() + wire.size() - 1, 1);
+    EXPECT_EQ(decoder.next(), Message(TitleMessage{"TAVI"}));
+}
+
+// Spoils a valid wire form; the decoder stops for good at the spoiled message.
+struct Spoiled {
+    const char* what;
+    Message message;
+    std::size_t at;     // byte to change
+    std::uint8_t value; // its new value
+};
+
+TEST(MessagesTest, BytesThatBreakTheRulesStopTheDecoder) {
+    const Spoiled cases[] = {
+        {"unknown kind", TitleMessage{"x"}, 0, 99},
+        {"header padding", TitleMessage{"x"}, 1, 1},
+        {"overlong payload", TitleMessage{"x"}, 6, 0xFF},
+        {"rectangle beyond the picture", PresentMessage{1, {{600, 0, 48, 16}}}, 16, 0xF0},
+        {"empty rectangle", PresentMessage{1, {{0, 0, 16, 16}}}, 20, 0},
+        {"rectangle count beyond the payload", PresentMessage{1, {{0, 0, 16, 16}}}, 12, 2},
+        {"unknown key", KeyMessage{WindowKey::enter, 0, false}, 8, 200},
+        {"no code point", KeyMessage{WindowKey::character, U'a', false}, 15, 0x7F},
+        {"unknown fault", FailedMessage{OpenFault::noDisplay}, 8, 9},
+        {"zero scale", ReadyMessage{1}, 8, 0},
+    };
+    for (const Spoiled& c : cases) {
+        std::vector<std::uint8_t> wire = wireOf({c.message, TitleMessage{"after"}});
+        ASSERT_LT(c.at, wire.size()) << c.what;
+        wire[c.at] = c.value;
+        MessageDecoder decoder;
+        decoder.feed(wire.data(), wire.size());
+        EXPECT_TRUE(decodeAll(decoder).empty()) << c.what;
+        EXPECT_TRUE(decoder.failed()) << c.what;
+    }
+}
+
+TEST(MessagesTest, ATitleIsCutToItsLimit) {
+    const std::vector<std::uint8_t> wire = wireOf({TitleMessage{std::string(1000, 'x')}});
+    MessageDecoder decoder;
+    decoder.feed(wire.data(), wire.size());
+    EXPECT_EQ(decoder.next(), Message(TitleMessage{std::string(maxTitleBytes, 'x')}));
+}
+
+} // namespace
