@@ -1,22 +1,33 @@
 // How closely the films keep to their time line with the real clock and the
-// real drawing cost. Each film is first laid out on the fake clock, which never
-// sleeps: that gives the waits the film requests and the drawing cost the
-// device charges. Then the same film is played on the real clock; the ratio of
-// its wall time to the planned length must stay at or below maximumRatio.
+// real drawing cost, and what they cost. Each film is first laid out on the
+// fake clock, which never sleeps: that gives the waits the film requests and
+// the drawing cost the device charges. Then the same film is played on the
+// real clock; the ratio of its wall time (entering to leaving graphics mode
+// included) to the planned length must stay at or below the device's limit.
+// For every film it also tells the CPU time of the film's thread and of the
+// window process, and in the window how long after entering graphics mode
+// the first picture stood and how far the picture fell behind the buffer
+// (from the oldest change a present carried to its showing on the display).
 //
 // Films of every procedure at 50, 100, 300 and 600 elements on unsorted data
 // are registered; without --benchmark_filter the 50-element films of every
 // procedure and the Bubble Sort films of 300 and 600 elements run. The films
 // play on the headless device; --film_device=window plays them in the window
-// (needs a display, else the headless device stands in).
+// (needs a display), terminal in a curses terminal of 80x25 on a pseudo-
+// terminal; a list (--film_device=terminal,window) plays each film on each in
+// turn and sets their CPU times side by side.
 
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "film_measures.h"
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"
+#include "platform/gfx/window_film_stats.h"
+#include "platform/gfx/window_helper_path.h"
+#include "pty_terminal.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
 
@@ -25,18 +36,40 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr double maximumRatio = 1.03;
+enum class FilmDevice { headless, window, terminal };
 constexpr std::array<std::int16_t, 4> filmCounts{50, 100, 300, 600};
-// Benchmark names go on with "/iterations:1/manual_time".
+// Benchmark names go on with "/<device>/iterations:1/manual_time".
 constexpr const char* defaultFilter = "^BM_Film/[^/]*/50/|^BM_Film/Bubble Sort/(300|600)/";
 
-bool playInWindow = false;
+const char* nameOf(FilmDevice device) {
+    switch (device) {
+    case FilmDevice::window:
+        return "window";
+    case FilmDevice::terminal:
+        return "terminal";
+    case FilmDevice::headless:
+        break;
+    }
+    return "headless";
+}
+
+// The most a film's wall time may exceed its planned length on the device.
+double maximumRatio(FilmDevice device) {
+    return device == FilmDevice::headless ? 1.0003 : 1.015;
+}
+
+std::vector<FilmDevice> filmDevices{FilmDevice::headless};
+std::string display; // the DISPLAY the program was started with
+std::unique_ptr<PtyTerminal> terminal;
 
 struct FilmPlan {
     std::int64_t requestedMicros = 0; // the waits the film asks for
@@ -46,12 +79,21 @@ struct FilmPlan {
 
 struct FilmResult {
     std::string name;
+    FilmDevice wanted = FilmDevice::headless;
     FilmPlan plan;
     double wallMicros = 0;
     double pacedMicros = 0; // from the first mark plotted to the film's close
     std::string device;
+    std::int64_t cpuMicros = 0; // the film's thread and its window process
+    gfx::WindowFilmStats window;
     double ratio() const { return wallMicros / static_cast<double>(plan.totalMicros()); }
     double pacedRatio() const { return pacedMicros / static_cast<double>(plan.totalMicros()); }
+    double cpuShare() const { return static_cast<double>(cpuMicros) / wallMicros; }
+    double firstFrameMillis() const {
+        return window.firstShownMicros == 0
+                   ? 0.0
+                   : static_cast<double>(window.firstShownMicros - window.openedMicros) / 1e3;
+    }
 };
 
 std::vector<FilmResult> results;
@@ -107,21 +149,44 @@ FilmPlan planFilm(SortProcedure sort) {
     return plan;
 }
 
+// Graphics mode as the device needs it: the window only with the display,
+// the terminal film only without it.
+void prepareDevice(FilmDevice device) {
+    gfx::useHeadlessDevice(device == FilmDevice::headless);
+    if (device == FilmDevice::window && !display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+    if (device == FilmDevice::terminal && !terminal) {
+        terminal = std::make_unique<PtyTerminal>();
+    }
+    if (device != FilmDevice::terminal) {
+        terminal.reset();
+    }
+}
+
 void playFilm(SortProcedure sort, FilmResult& result) {
-    gfx::useHeadlessDevice(!playInWindow);
+    prepareDevice(result.wanted);
     FilmWitness witness;
+    const std::int64_t cpuBefore = threadCpuMicros() + childrenCpuMicros();
     const auto start = std::chrono::steady_clock::now();
     runFilm(sort);
     const auto end = std::chrono::steady_clock::now();
+    result.cpuMicros = threadCpuMicros() + childrenCpuMicros() - cpuBefore;
     result.wallMicros = microsBetween(start, end);
     result.pacedMicros = microsBetween(witness.plotted, witness.closed);
     result.device = witness.device;
+    result.window = result.device == "window" ? gfx::windowFilmStats() : gfx::WindowFilmStats{};
 }
 
-void benchmarkFilm(benchmark::State& state, const std::string& name, SortProcedure sort,
-                   const ElementArray& data, std::int16_t count) {
+void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice device,
+                   SortProcedure sort, const ElementArray& data, std::int16_t count) {
     useTestData(data, count);
-    FilmResult result{name, planFilm(sort), 0.0, 0.0, ""};
+    FilmResult result;
+    result.name = name;
+    result.wanted = device;
+    result.plan = planFilm(sort);
     for (auto _ : state) {
         playFilm(sort, result);
         state.SetIterationTime(result.wallMicros / 1e6);
@@ -130,6 +195,7 @@ void benchmarkFilm(benchmark::State& state, const std::string& name, SortProcedu
     state.counters["cost_s"] = static_cast<double>(result.plan.costMicros) / 1e6;
     state.counters["ratio"] = result.ratio();
     state.counters["paced_ratio"] = result.pacedRatio();
+    state.counters["cpu_s"] = static_cast<double>(result.cpuMicros) / 1e6;
     state.SetLabel(result.device);
     results.push_back(result);
 }
@@ -138,14 +204,88 @@ void registerFilms() {
     for (const std::int16_t count : filmCounts) {
         const ElementArray data = fixedTestData(count, unsortedDegree);
         for (const AlgorithmEntry& entry : algorithmCatalogue) {
-            const std::string name =
-                std::string("BM_Film/") + entry.label + "/" + std::to_string(count);
-            benchmark::RegisterBenchmark(name.c_str(), benchmarkFilm, name, entry.sortProcedure,
-                                         data, count)
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+            const std::string name = std::string(entry.label) + ", " + std::to_string(count);
+            for (const FilmDevice device : filmDevices) {
+                const std::string benchmarkName = std::string("BM_Film/") + entry.label + "/" +
+                                                  std::to_string(count) + "/" + nameOf(device);
+                benchmark::RegisterBenchmark(benchmarkName.c_str(), benchmarkFilm, name, device,
+                                             entry.sortProcedure, data, count)
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
+    }
+}
+
+// The 99th percentile and the maximum, in milliseconds.
+std::string tailText(const std::vector<std::int64_t>& micros) {
+    if (micros.empty()) {
+        return "     -      -";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%5.1f %6.1f",
+                  static_cast<double>(percentile(micros, 0.99)) / 1e3,
+                  static_cast<double>(percentile(micros, 1.0)) / 1e3);
+    return text;
+}
+
+std::string firstFrameText(const FilmResult& r) {
+    if (r.window.firstShownMicros == 0) {
+        return "        -";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%5.1fms %6d", r.firstFrameMillis(),
+                  r.window.firstFrameLitPixels);
+    return text;
+}
+
+bool printPacing() {
+    std::printf("\n%-32s %-9s %9s %9s %7s %9s %6s %16s %13s %13s\n", "film (unsorted data)",
+                "device", "planned", "wall", "ratio", "cpu", "cpu%", "first frame, lit",
+                "lag p99 max", "shown p99 max");
+    bool allWithin = true;
+    for (const FilmResult& r : results) {
+        const bool within = r.ratio() <= maximumRatio(r.wanted);
+        allWithin = allWithin && within;
+        std::printf("%-32s %-9s %8.3fs %8.3fs %7.4f %7.0fms %5.1f%% %16s %13s %13s%s\n",
+                    r.name.c_str(), r.device.c_str(),
+                    static_cast<double>(r.plan.totalMicros()) / 1e6, r.wallMicros / 1e6, r.ratio(),
+                    static_cast<double>(r.cpuMicros) / 1e3, 100 * r.cpuShare(),
+                    firstFrameText(r).c_str(), tailText(r.window.lagsMicros).c_str(),
+                    tailText(r.window.displayMicros).c_str(), within ? "" : "  over the limit");
+    }
+    std::printf("lag: from the oldest change a present carried to its showing; shown: from its "
+                "sending to its showing (ms, after the first frame)\n");
+    std::printf("%s (limits: headless %.4f, window and terminal %.3f)\n",
+                allWithin ? "Every film kept to its time line" : "Some films ran late",
+                maximumRatio(FilmDevice::headless), maximumRatio(FilmDevice::window));
+    return allWithin;
+}
+
+// The CPU time of each film in the window beside that in the terminal.
+void printCpuComparison() {
+    std::map<std::string, std::map<std::string, const FilmResult*>> films;
+    for (const FilmResult& r : results) {
+        films[r.name][r.device] = &r;
+    }
+    bool heading = false;
+    for (const auto& [name, byDevice] : films) {
+        const auto window = byDevice.find("window");
+        const auto terminalFilm = byDevice.find("terminal");
+        if (window == byDevice.end() || terminalFilm == byDevice.end()) {
+            continue;
+        }
+        if (!heading) {
+            std::printf("\n%-32s %10s %10s %8s\n", "CPU time, same film", "window", "terminal",
+                        "ratio");
+            heading = true;
+        }
+        std::printf("%-32s %8.0fms %8.0fms %8.2f\n", name.c_str(),
+                    static_cast<double>(window->second->cpuMicros) / 1e3,
+                    static_cast<double>(terminalFilm->second->cpuMicros) / 1e3,
+                    static_cast<double>(window->second->cpuMicros) /
+                        static_cast<double>(terminalFilm->second->cpuMicros));
     }
 }
 
@@ -153,26 +293,13 @@ bool printSummary() {
     if (results.empty()) {
         return true;
     }
-    std::printf("\n%-40s %-9s %10s %9s %9s %9s %7s %7s %11s\n", "film (unsorted data)", "device",
-                "requested", "cost", "planned", "wall", "ratio", "paced", "open+close");
-    bool allWithin = true;
-    for (const FilmResult& r : results) {
-        const bool within = r.ratio() <= maximumRatio;
-        allWithin = allWithin && within;
-        std::printf(
-            "%-40s %-9s %9.3fs %8.3fs %8.3fs %8.3fs %7.4f %7.4f %9.1fms%s\n", r.name.c_str(),
-            r.device.c_str(), static_cast<double>(r.plan.requestedMicros) / 1e6,
-            static_cast<double>(r.plan.costMicros) / 1e6,
-            static_cast<double>(r.plan.totalMicros()) / 1e6, r.wallMicros / 1e6, r.ratio(),
-            r.pacedRatio(), (r.wallMicros - r.pacedMicros) / 1e3, within ? "" : "  over the limit");
-    }
-    std::printf("%s (limit %.2f)\n",
-                allWithin ? "Every film kept to its time line" : "Some films ran late",
-                maximumRatio);
-    return allWithin;
+    const bool within = printPacing();
+    printCpuComparison();
+    return within;
 }
 
-// Takes --film_device=headless|window out of the arguments; false if its value is unknown.
+// Takes --film_device=DEVICE[,DEVICE...] out of the arguments (headless,
+// window, terminal); false if a value is unknown.
 bool takeDeviceArgument(int& argc, char** argv) {
     constexpr std::string_view option = "--film_device=";
     int kept = 1;
@@ -182,15 +309,25 @@ bool takeDeviceArgument(int& argc, char** argv) {
             argv[kept++] = argv[i];
             continue;
         }
-        const std::string_view value = argument.substr(option.size());
-        if (value != "window" && value != "headless") {
-            std::fprintf(stderr, "--film_device is headless or window\n");
-            return false;
+        filmDevices.clear();
+        std::string_view values = argument.substr(option.size());
+        while (!values.empty()) {
+            const std::string_view value = values.substr(0, values.find(','));
+            values.remove_prefix(std::min(values.size(), value.size() + 1));
+            if (value == "window") {
+                filmDevices.push_back(FilmDevice::window);
+            } else if (value == "terminal") {
+                filmDevices.push_back(FilmDevice::terminal);
+            } else if (value == "headless") {
+                filmDevices.push_back(FilmDevice::headless);
+            } else {
+                std::fprintf(stderr, "--film_device takes headless, window, terminal\n");
+                return false;
+            }
         }
-        playInWindow = value == "window";
     }
     argc = kept;
-    return true;
+    return !filmDevices.empty();
 }
 
 } // namespace
@@ -199,6 +336,10 @@ int main(int argc, char** argv) {
     if (!takeDeviceArgument(argc, argv)) {
         return 2;
     }
+    if (const char* named = std::getenv("DISPLAY")) {
+        display = named;
+    }
+    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
     gfx::setMarkCostMicros(gfx::defaultMarkCostMicros);
     setGraphicsOn(true);
     registerFilms();
@@ -210,5 +351,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    terminal.reset();
     return printSummary() ? 0 : 1;
 }

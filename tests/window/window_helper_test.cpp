@@ -41,7 +41,8 @@ TEST_F(WindowHelperTest, WithoutADisplayItAnswersSoAndEnds) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, dup(picture->fd())), 0);
     EXPECT_EQ(answers(), (std::vector<Message>{FailedMessage{OpenFault::noDisplay}}));
-    EXPECT_EQ(program->state(), MessageSocket::State::closed);
+    EXPECT_TRUE(answers().empty());
+    EXPECT_EQ(program->state(), MessageSocket::State::closed); // its end closed with it
 }
 
 TEST_F(WindowHelperTest, DescriptorsThatAreNotWhatTheProgramPassesEndItAtOnce) {

@@ -97,6 +97,7 @@ TEST_F(MessageSocketTest, APeerThatClosedIsSeenAfterItsLastMessages) {
     close(peer);
     peer = -1;
     EXPECT_EQ(receiveAll(), (std::vector<Message>{ShownMessage{3, 42}}));
+    EXPECT_TRUE(receiveAll().empty()); // the end shows at the read after the last bytes
     EXPECT_EQ(socket->state(), State::closed);
 }
 

@@ -164,7 +164,11 @@ void WindowPresenter::shown(const ShownMessage& message) {
         stats.firstShownMicros = message.shownMicros;
     }
     while (!inFlight_.empty() && inFlight_.front().sequence <= message.sequence) {
-        stats.lagsMicros.push_back(message.shownMicros - inFlight_.front().oldestChangeMicros);
+        const InFlight& present = inFlight_.front();
+        if (present.sequence > 1) {
+            stats.lagsMicros.push_back(message.shownMicros - present.oldestChangeMicros);
+            stats.displayMicros.push_back(message.shownMicros - present.sentMicros);
+        }
         inFlight_.pop_front();
     }
 }

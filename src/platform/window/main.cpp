@@ -7,6 +7,11 @@ int main() {
     // running whatever "dbus-launch" the search path names, and leave the
     // daemon behind. An address that fails at once keeps it from that.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // Xlib reads the locale's whole table of compose sequences (over 5000
+    // lines for UTF-8) when the window opens, a third of the process's start.
+    // Keys typed into the film's window are for the dialogs that follow,
+    // which take no composed characters: an empty table does.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     return windowhelper::runWindowHelper(windowhelper::socketDescriptor,
                                          windowhelper::pictureDescriptor);
 }

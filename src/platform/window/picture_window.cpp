@@ -3,6 +3,7 @@
 #include "platform/window/sdl_keys.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <cstring>
 
@@ -58,6 +59,10 @@ bool PictureWindow::create(const std::string& title) {
     setPalette(palette_);
     SDL_RaiseWindow(window_);
     SDL_StartTextInput();
+    // The window was exposed when it was mapped, before anything was drawn:
+    // the first present draws it all anyway.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     return true;
 }
 
@@ -66,6 +71,15 @@ PictureWindow::~PictureWindow() {
         SDL_DestroyWindow(window_);
         SDL_PumpEvents(); // let the window disappear at once
     }
+}
+
+int PictureWindow::displayConnection() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return -1;
+    }
+    return ConnectionNumber(info.info.x11.display);
 }
 
 void PictureWindow::setPalette(const windowlink::PaletteMessage& palette) {

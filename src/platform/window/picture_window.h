@@ -28,6 +28,9 @@ class PictureWindow {
     PictureWindow& operator=(const PictureWindow&) = delete;
 
     int scale() const { return scale_; }
+    // The connection to the display, to wait on for its events; -1 where
+    // SDL does not tell it (only X11 does here).
+    int displayConnection() const;
     void setPalette(const windowlink::PaletteMessage& palette);
     void setTitle(const std::string& title);
     // Draws those rectangles of the picture and puts them on the display.

@@ -6,6 +6,7 @@
 #include "platform/window_link/tile_mask.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <ctime>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,7 +16,10 @@ namespace windowhelper {
 namespace {
 using namespace windowlink;
 
-// How often window events are handled while no message comes.
+// How long the process waits for a message or an event of the display
+// before it looks at the window's events anyway: where it can wait on the
+// display's connection, and where it cannot.
+constexpr int displayWaitMs = 250;
 constexpr int pumpIntervalMs = 10;
 constexpr int lastWordsTimeoutMs = 1000;
 
@@ -48,11 +52,15 @@ class Session {
     Session(MessageSocket& link, const SharedPicture& picture, PictureWindow& window)
         : link_(link), picture_(picture), window_(window) {}
 
+    // Sleeps until a message comes, the display has an event or the outbox
+    // can go on: window events are all handled before each wait.
     void run() {
+        const int display = window_.displayConnection();
         while (link_.state() == MessageSocket::State::open && !misused_) {
-            pollfd wait{link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)),
-                        0};
-            poll(&wait, 1, pumpIntervalMs);
+            pollfd waits[2] = {
+                {link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)), 0},
+                {display, POLLIN, 0}};
+            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? displayWaitMs : pumpIntervalMs);
             link_.receive([this](Message&& message) { handle(std::move(message)); });
             showChanges();
             window_.pumpEvents(picture_.pixels(),
@@ -71,7 +79,9 @@ class Session {
             presentPending_ = true;
         } else if (auto* palette = std::get_if<PaletteMessage>(&message)) {
             window_.setPalette(*palette);
-            window_.showAll(picture_.pixels());
+            if (shownOnce_) {
+                changed_.mark({0, 0, pictureWidth, pictureHeight}); // in the new colours
+            }
         } else if (auto* title = std::get_if<TitleMessage>(&message)) {
             window_.setTitle(title->text);
         } else {
@@ -81,13 +91,16 @@ class Session {
 
     // Every present that arrived since the last shows at once, as one.
     void showChanges() {
-        if (!presentPending_) {
+        if (changed_.empty()) {
             return;
         }
         window_.show(picture_.pixels(), changed_.runs());
         changed_.clear();
-        presentPending_ = false;
-        link_.send(ShownMessage{lastSequence_, monotonicMicros()});
+        shownOnce_ = true;
+        if (presentPending_) {
+            presentPending_ = false;
+            link_.send(ShownMessage{lastSequence_, monotonicMicros()});
+        }
     }
 
     MessageSocket& link_;
@@ -96,6 +109,7 @@ class Session {
     TileMask changed_;
     std::uint32_t lastSequence_ = 0;
     bool presentPending_ = false;
+    bool shownOnce_ = false;
     bool misused_ = false;
 };
 
@@ -125,9 +139,11 @@ int runWindowHelper(int socketFd, int pictureFd) {
     }
     link.send(ReadyMessage{static_cast<std::uint16_t>(window->scale())});
     Session(link, *picture, *window).run();
-    window.reset();
-    SDL_Quit();
-    return 0;
+    // The program has closed its end: the process ends at once, and the
+    // display server, seeing its connection close, takes the window down
+    // with everything else of ours. No call goes to the display on the way
+    // out, which might be the one that is failing.
+    std::_Exit(0);
 }
 
 } // namespace windowhelper

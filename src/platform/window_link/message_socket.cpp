@@ -68,6 +68,9 @@ void MessageSocket::receive(const std::function<void(Message&&)>& handler) {
         if (decoder_.failed()) {
             state_ = State::broken;
         }
+        if (got > 0 && static_cast<std::size_t>(got) < bytes.size()) {
+            break; // all there was: no second call only to hear so
+        }
     }
 }
 

@@ -33,6 +33,7 @@ class MessageSocket {
     bool hasOutbox() const { return sent_ < outbox_.size(); }
 
     // Reads what has arrived and hands each complete message to the handler.
+    // A closed peer shows at the read after its last bytes.
     void receive(const std::function<void(Message&&)>& handler);
 
     State state() const { return state_; }
