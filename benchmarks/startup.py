@@ -1,23 +1,37 @@
 #!/usr/bin/env python3
-"""Start-up of tavi to its first drawn main dialog, and its peak resident memory in text mode.
+"""Start-up of tavi to its first drawn main dialog and its peak resident memory in text mode,
+side by side with a 14-item `dialog --checklist` (the same size of task for a plain curses
+program), and optionally with another build of tavi.
 
-Runs the built binary on a pseudo-terminal of 80x25 several times, measures the time from the
-start of the process until the main dialog's headline has been written, reads the peak resident
-set size (VmHWM) while the dialog is shown, then ends the program with Esc.
+Each program runs on a pseudo-terminal of 80x25 without a display, in turns (tavi, dialog, the
+other tavi, tavi, ...), so that the machine's load falls on all alike. For each run the time from
+the start of the process until its headline has been written is measured, and the peak resident
+set size (VmHWM) is read while the dialog stands; then Esc ends it. Medians and their ratios.
 
-    benchmarks/startup.py build/test/tavi [runs]
+    benchmarks/startup.py build/test/tavi [runs] [--baseline OTHER_TAVI]
 """
+import argparse
 import fcntl
 import os
 import pty
 import select
 import statistics
 import struct
-import sys
 import termios
 import time
 
-HEADLINE = "Demonstration von Sortieralgorithmen".encode()
+HEADLINE = "Demonstration von Sortieralgorithmen"
+ALGORITHMS = ["Bubble Sort", "Bubble Sort (optimiert)", "Ripple Sort", "Shaker Sort",
+              "Quick Sort (rekursiv)", "Quick Sort (iterativ)", "Insertion Sort", "Selection Sort",
+              "Heap Sort (top down)", "Heap Sort (bottom up)", "Merge Sort (iterativ)",
+              "Shell Sort", "Radix Exchange Sort", "Straight Radix Sort"]
+
+
+def dialog_command():
+    items = []
+    for number, label in enumerate(ALGORITHMS, 1):
+        items += [str(number), label, "on" if number == 1 else "off"]
+    return ["dialog", "--title", HEADLINE, "--checklist", "Algorithmen", "22", "60", "14"] + items
 
 
 def peak_rss_kib(pid):
@@ -28,40 +42,71 @@ def peak_rss_kib(pid):
     return 0
 
 
-def one_run(binary):
+def one_run(argv, expected_status):
     start = time.perf_counter()
     pid, fd = pty.fork()
     if pid == 0:
         os.environ["TERM"] = "xterm-256color"
         os.environ.pop("DISPLAY", None)
-        os.execv(binary, [binary])
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        os.execvp(argv[0], argv)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     seen = b""
-    while HEADLINE not in seen:
+    while HEADLINE.encode() not in seen:
         ready, _, _ = select.select([fd], [], [], 5)
         if not ready:
-            raise RuntimeError("the main dialog did not appear within 5 s")
+            raise RuntimeError(f"{argv[0]}: no headline within 5 s")
         seen += os.read(fd, 65536)
     elapsed_ms = (time.perf_counter() - start) * 1000
     rss = peak_rss_kib(pid)
     os.write(fd, b"\x1b")
+    while True:  # read the goodbye, so that the program's writes never block
+        ready, _, _ = select.select([fd], [], [], 0.5)
+        if not ready:
+            break
+        try:
+            if not os.read(fd, 65536):
+                break
+        except OSError:
+            break
     _, status = os.waitpid(pid, 0)
     os.close(fd)
-    if os.waitstatus_to_exitcode(status) != 0:
-        raise RuntimeError(f"tavi exited with {os.waitstatus_to_exitcode(status)}")
+    code = os.waitstatus_to_exitcode(status)
+    if code not in expected_status:
+        raise RuntimeError(f"{argv[0]} exited with {code}")
     return elapsed_ms, rss
 
 
 def main():
-    binary = sys.argv[1] if len(sys.argv) > 1 else "build/test/tavi"
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    results = [one_run(binary) for _ in range(runs)]
-    times = [t for t, _ in results]
-    peaks = [r for _, r in results]
-    print(f"runs: {runs}")
-    print(f"start-up to the drawn main dialog: median {statistics.median(times):.1f} ms, "
-          f"max {max(times):.1f} ms (goal: under 50 ms)")
-    print(f"peak resident memory in text mode: {max(peaks) / 1024:.1f} MiB (goal: under 10 MB)")
+    parser = argparse.ArgumentParser()
+    parser.add_argument("tavi", nargs="?", default="build/test/tavi")
+    parser.add_argument("runs", nargs="?", type=int, default=20)
+    parser.add_argument("--baseline", help="another tavi to set beside it")
+    args = parser.parse_args()
+    programs = [("tavi", [args.tavi], {0}), ("dialog --checklist", dialog_command(), {0, 255})]
+    if args.baseline:
+        programs.append(("baseline tavi", [args.baseline], {0}))
+    results = {name: [] for name, _, _ in programs}
+    for _ in range(args.runs):
+        for name, argv, expected in programs:
+            results[name].append(one_run(argv, expected))
+
+    print(f"runs: {args.runs} each, in turns; 80x25 pseudo-terminal, no display")
+    medians = {}
+    for name, _, _ in programs:
+        times = [t for t, _ in results[name]]
+        peaks = [r for _, r in results[name]]
+        medians[name] = (statistics.median(times), max(peaks) / 1024)
+        print(f"{name:20} start-up to the drawn dialog: median {statistics.median(times):5.1f} ms,"
+              f" min {min(times):5.1f}, max {max(times):5.1f}; peak resident {max(peaks) / 1024:4.1f}"
+              f" MiB")
+    tavi, dialog = medians["tavi"], medians["dialog --checklist"]
+    print(f"tavi / dialog: start-up {tavi[0] / dialog[0]:.2f} (goal 1.1), peak memory "
+          f"{tavi[1] / dialog[1]:.2f} (goal 1.2)")
+    if args.baseline:
+        base = medians["baseline tavi"]
+        print(f"baseline / dialog: start-up {base[0] / dialog[0]:.2f}, peak memory "
+              f"{base[1] / dialog[1]:.2f}")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,15 @@
 // The whole program under a long stream of random keys and clicks: SortApp and
-// its main loop on the scripted backend, films on the headless device, and a
-// clock that never sleeps. Nothing may crash or leak, the settings and the
-// results must stay valid throughout, and the program may end only through
-// the main dialog's Cancel once the stream is over.
+// its main loop on the scripted backend, films in a window that a display of
+// the test's own loses at random points (soak_display.h), and a clock that
+// never sleeps. Nothing may crash or leak, the settings and the results must
+// stay valid throughout, the counts of every run of films exact, and the
+// program may end only through the main dialog's Cancel once the stream is
+// over.
 //
 // The stream is reproducible from its seed, printed with every failure; CI
 // uses a fixed seed, TAVI_SOAK_SEED=<number> tries another.
 
+#include "app/soak_display.h"
 #include "app/sort_app.h"
 #include "model/choices.h"
 #include "model/result_table.h"
@@ -27,6 +30,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -74,7 +78,14 @@ class SoakClock final : public Clock {
                 static_cast<std::uint16_t>(hundredths_ % 100)};
     }
     std::int64_t nowMicros() override { return micros_; }
-    void sleepUntilMicros(std::int64_t deadline) override { micros_ = std::max(micros_, deadline); }
+    void sleepUntilMicros(std::int64_t deadline) override {
+        micros_ = std::max(micros_, deadline);
+        if (onSleep) {
+            onSleep();
+        }
+    }
+
+    std::function<void()> onSleep; // what goes on elsewhere while the program sleeps
 
   private:
     Dice dice_;
@@ -82,25 +93,32 @@ class SoakClock final : public Clock {
     std::int64_t micros_ = 0;
 };
 
-// What the soak needs around it: its clock, the headless device without
-// drawing cost, and the defaults back afterwards.
+// What the soak needs around it: its clock, its display (served while the
+// program sleeps; the headless device to fall back on), no drawing cost, and
+// the defaults back afterwards.
 class SoakEnvironment {
   public:
-    explicit SoakEnvironment(std::uint64_t seed) : clock_(seed) {
+    explicit SoakEnvironment(std::uint64_t seed) : clock_(seed), display_(seed + 1) {
         installClock(&clock_);
-        gfx::useHeadlessDevice(true);
+        clock_.onSleep = [this] { display_.serve(); };
+        gfx::useHeadlessDevice(false);
+        gfx::setWindowStarter(display_.starter());
         gfx::setMarkCostMicros(0);
     }
     ~SoakEnvironment() {
         gfx::setMarkCostMicros(gfx::defaultMarkCostMicros);
+        gfx::setWindowStarter(nullptr);
         gfx::useHeadlessDevice(false);
         installClock(nullptr);
     }
     SoakEnvironment(const SoakEnvironment&) = delete;
     SoakEnvironment& operator=(const SoakEnvironment&) = delete;
 
+    const SoakDisplay& display() const { return display_; }
+
   private:
     SoakClock clock_;
+    SoakDisplay display_;
 };
 
 enum class Scene { main, information, page, author, results, messageBox };
@@ -354,6 +372,11 @@ class Soak {
         ASSERT_NE(dialog, nullptr) << "the program asks for events outside a dialog";
         const Scene scene = sceneOf(*dialog);
         ++scenes_[scene];
+        if (scene == Scene::results && lastScene_ != Scene::results) {
+            SCOPED_TRACE("results after " + std::to_string(fed_) + " actions");
+            expectFilmCountsExact();
+        }
+        lastScene_ = scene;
         if (fed_ % checkInterval == 0) {
             check(*dialog, scene);
         }
@@ -413,6 +436,7 @@ class Soak {
     int expensiveRuns_ = 0;
     int expensiveSpent_ = 0;
     std::map<Scene, int> scenes_;
+    Scene lastScene_ = Scene::main;
 };
 
 TEST(Soak, RandomKeysAndClicksThroughTheWholeProgram) {
@@ -443,8 +467,15 @@ TEST(Soak, RandomKeysAndClicksThroughTheWholeProgram) {
                         Scene::messageBox}) {
         EXPECT_GT(soak.scenes().count(scene), 0U) << sceneName(scene) << " never opened";
     }
+    // The display went every way it can go.
+    const SoakDisplay& display = environment.display();
+    EXPECT_GT(display.losses, 0) << "no window lost during a film";
+    EXPECT_GT(display.stalls, 0) << "no window that stopped answering";
+    EXPECT_GT(display.refusals, 0) << "no window refused";
     std::cout << "soak seed " << seed << ": " << soak.runs() << " runs (" << soak.expensiveRuns()
-              << " costly) in " << seconds << " s; actions per dialog:";
+              << " costly) in " << seconds << " s; " << display.starts << " windows, "
+              << display.losses << " lost, " << display.stalls << " stalled, " << display.refusals
+              << " refused; actions per dialog:";
     for (const auto& [scene, actions] : soak.scenes()) {
         std::cout << " " << sceneName(scene) << " " << actions;
     }
