@@ -4,6 +4,9 @@ the CPU time of the run (tavi and the window processes it started and reaped), i
 and the resident memory of tavi's whole process tree and its threads once the results dialog
 stands after the films.
 
+The CPU time comes from wait4 (microseconds, tavi with every child it reaped), less that of a
+session that chooses the same run and ends without starting it.
+
 tavi runs on a pseudo-terminal of 80x25 (its output read and dropped as a fast terminal would),
 once with DISPLAY set (films in the window) and once without (films in the terminal), in turns.
 The display must be running (Xvfb: start it with -noreset, as a desktop keeps its server).
@@ -68,27 +71,23 @@ class Session:
             if time.monotonic() > deadline:
                 raise RuntimeError(f"{text!r} did not appear; last output: {self.seen[-300:]!r}")
             self.pump(0.02)
-        self.seen = b""
+        self.seen = self.seen[self.seen.index(text):]
 
     def keys(self, keys):
         for key in keys:
             os.write(self.fd, key)
             self.pump(0.05)
 
-    def end(self):
-        for _ in range(2):  # the results dialog, then the main dialog
+    def end(self, escapes):
+        """Esc out; the CPU seconds of tavi and of the children it reaped."""
+        for _ in range(escapes):
             os.write(self.fd, ESC)
             self.pump(0.2)
-        _, status = os.waitpid(self.pid, 0)
+        _, status, usage = os.wait4(self.pid, 0)
         os.close(self.fd)
-        return os.waitstatus_to_exitcode(status)
-
-
-def cpu_seconds(pid):
-    """utime + stime of the process and of its children that it has waited for."""
-    fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
-    ticks = sum(int(fields[i]) for i in (11, 12, 13, 14))
-    return ticks / os.sysconf("SC_CLK_TCK")
+        if os.waitstatus_to_exitcode(status) != 0:
+            raise RuntimeError(f"tavi exited with {os.waitstatus_to_exitcode(status)}")
+        return usage.ru_utime + usage.ru_stime
 
 
 def tree(pid):
@@ -105,25 +104,30 @@ def status_field(pid, name):
     return 0
 
 
+def idle_cpu(binary, display, keys):
+    """The CPU seconds of a session that chooses the run and ends without it."""
+    session = Session(binary, display)
+    session.wait_for(HEADLINE, 5)
+    session.keys(keys)
+    session.pump(0.3)
+    return session.end(1)
+
+
 def one_run(binary, display, keys, count):
     session = Session(binary, display)
     session.wait_for(HEADLINE, 5)
     session.keys(keys)
     session.pump(0.3)
-    cpu_before = cpu_seconds(session.pid)
     started = time.monotonic()
     session.keys([ENTER])
     session.wait_for(RESULTS, 300)
     wall = time.monotonic() - started
     session.wait_for(f"Feldelemente: {count}".encode(), 2)
-    cpu = cpu_seconds(session.pid) - cpu_before
     session.pump(0.5)  # the results dialog stands
     processes = tree(session.pid)
     rss = sum(status_field(p, "VmRSS") for p in processes) / 1024
     threads = sum(status_field(p, "Threads") for p in processes)
-    code = session.end()
-    if code != 0:
-        raise RuntimeError(f"tavi exited with {code}")
+    cpu = session.end(2) - idle_cpu(binary, display, keys)
     return {"wall": wall, "cpu": cpu, "rss": rss, "threads": threads, "processes": len(processes)}
 
 
@@ -152,7 +156,7 @@ def main():
                 rss = max(r["rss"] for r in runs)
                 threads = max(r["threads"] for r in runs)
                 cpu_of[(label, where)] = cpu
-                print(f"{name:42} {label:9} {where:9} {wall:6.2f}s {cpu:6.2f}s {100 * cpu / wall:5.1f}%"
+                print(f"{name:42} {label:9} {where:9} {wall:6.2f}s {cpu:6.3f}s {100 * cpu / wall:5.1f}%"
                       f" {rss:7.1f}MiB {threads:8d}")
         for label, _ in binaries:
             ratio = cpu_of[(label, "window")] / max(cpu_of[(label, "terminal")], 1e-9)

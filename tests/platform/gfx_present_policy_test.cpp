@@ -45,18 +45,18 @@ class PresentPolicyTest : public testing::Test {
 
 using Times = std::vector<std::int64_t>;
 
-TEST_F(PresentPolicyTest, DrawingPresentsAtMostOnceAFrameTheFirstAFrameAfterTheStart) {
-    for (std::int64_t t : {0, 5000, 10000, 15999, 16000, 20000, 31999, 32000, 40000}) {
+TEST_F(PresentPolicyTest, DrawingPresentsAtMostOnceAFrameTheFirstHalfAFrameAfterTheStart) {
+    for (std::int64_t t : {0, 5000, 7999, 8000, 12000, 23999, 24000, 30000, 39999}) {
         drawAt(t);
     }
-    EXPECT_EQ(presenter.presents, (Times{16000, 32000}));
+    EXPECT_EQ(presenter.presents, (Times{gfx::firstFrameMicros, 24000}));
 }
 
 TEST_F(PresentPolicyTest, RequestedWaitPresentsFirstOnlyOnceAFrameHasPassed) {
     drawAt(1000);
-    policy.sleepUntil(11000, true); // short waits within the frame cost no present
+    policy.sleepUntil(7000, true); // short waits within the frame cost no present
     EXPECT_TRUE(presenter.presents.empty());
-    EXPECT_EQ(fake.clock.micros, 11000);
+    EXPECT_EQ(fake.clock.micros, 7000);
     fake.clock.micros = 17000;
     policy.sleepUntil(18000, true);
     EXPECT_EQ(presenter.presents, (Times{17000}));
@@ -66,10 +66,10 @@ TEST_F(PresentPolicyTest, SleepWakesWhenTheNextFrameFallsDue) {
     drawAt(1000);
     fake.clock.sleeps.clear();
     policy.sleepUntil(50000, true);
-    EXPECT_EQ(presenter.presents, (Times{16000}));
+    EXPECT_EQ(presenter.presents, (Times{8000}));
     // From 1000 to the first frame, then a frame at a time, then to the deadline.
-    EXPECT_EQ(fake.clock.sleeps, (Times{15000, 16000, 16000, 2000}));
-    EXPECT_EQ(std::count(presenter.pumps.begin(), presenter.pumps.end(), 32000), 1);
+    EXPECT_EQ(fake.clock.sleeps, (Times{7000, 16000, 16000, 10000}));
+    EXPECT_EQ(std::count(presenter.pumps.begin(), presenter.pumps.end(), 24000), 1);
     EXPECT_EQ(fake.clock.micros, 50000);
 }
 
@@ -79,14 +79,14 @@ TEST_F(PresentPolicyTest, PayingDrawingCostPresentsWhenTheFrameFallsDue) {
     EXPECT_TRUE(presenter.presents.empty());
     drawAt(2500);
     policy.sleepUntil(30000, false);
-    EXPECT_EQ(presenter.presents, (Times{16000}));
+    EXPECT_EQ(presenter.presents, (Times{8000}));
 }
 
 TEST_F(PresentPolicyTest, UnchangedPictureIsNotPresentedAgain) {
     drawAt(0);
     policy.sleepUntil(50000, true);
     policy.sleepUntil(100000, true);
-    EXPECT_EQ(presenter.presents, (Times{16000}));
+    EXPECT_EQ(presenter.presents, (Times{8000}));
 }
 
 TEST_F(PresentPolicyTest, ExposedWindowIsPresentedAgainAtTheNextFrame) {
@@ -94,7 +94,7 @@ TEST_F(PresentPolicyTest, ExposedWindowIsPresentedAgainAtTheNextFrame) {
     policy.sleepUntil(20000, true);
     presenter.exposeNext = true;
     policy.sleepUntil(60000, true);
-    EXPECT_EQ(presenter.presents, (Times{16000, 32000}));
+    EXPECT_EQ(presenter.presents, (Times{8000, 24000}));
 }
 
 TEST_F(PresentPolicyTest, PassedDeadlineDoesNotSleep) {

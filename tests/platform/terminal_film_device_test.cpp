@@ -70,19 +70,18 @@ TEST_F(TerminalFilmDeviceTest, DrawingIsShownAtMostOnceAFrame) {
     for (std::int64_t t = 1000; t <= 40000; t += 1000) {
         drawAt(t, static_cast<int>(t / 100), 240, lightRed);
     }
-    EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0, 16000, 32000}));
+    EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0, 8000, 24000, 40000}));
 }
 
 TEST_F(TerminalFilmDeviceTest, WaitsShowTheFinishedPictureOnceAFrameHasPassed) {
     gfx::enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
     drawAt(2000, 200, 100, lightGreen);
-    gfx::delay(10); // within the frame: no present yet
+    gfx::delay(5); // before the first frame falls due: no present yet
     EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0}));
-    gfx::delay(10); // the frame passes while this wait sleeps
+    gfx::delay(10); // the first frame falls due while this wait sleeps
     ASSERT_EQ(terminal.flushes.size(), 2u);
-    EXPECT_GE(terminal.flushes[1], gfx::frameMicros);
-    EXPECT_EQ(terminal.flushes[1], gfx::frameMicros);
+    EXPECT_EQ(terminal.flushes[1], gfx::firstFrameMicros);
     EXPECT_TRUE(showsTheBuffer());
 }
 
@@ -108,7 +107,8 @@ TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhileAWaitSleeps) {
     EXPECT_EQ(terminal.clears, 2);
     EXPECT_TRUE(showsTheBuffer());
     ASSERT_EQ(terminal.flushes.size(), 3u);
-    EXPECT_EQ(terminal.flushes[2], 2 * gfx::frameMicros); // the next frame after the resize
+    // The next frame after the resize.
+    EXPECT_EQ(terminal.flushes[2], gfx::firstFrameMicros + gfx::frameMicros);
 }
 
 TEST_F(TerminalFilmDeviceTest, LeavingGraphicsModeBlanksTheTerminalForTheTextScreen) {

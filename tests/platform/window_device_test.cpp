@@ -9,8 +9,8 @@
 #include "platform/gfx/window_device.h"
 #include "platform/terminal/utf8.h"
 #include "platform/terminal_film_fake_writer.h"
-#include "support/window_fake.h"
 #include "platform/window_link/tile_mask.h"
+#include "support/window_fake.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -8,7 +8,7 @@ namespace gfx {
 
 void PresentPolicy::start() {
     changed_ = true;
-    lastPresent_ = currentClock().nowMicros();
+    lastPresent_ = currentClock().nowMicros() - (frameMicros - firstFrameMicros);
 }
 
 void PresentPolicy::drawn(std::int64_t now) {

@@ -10,13 +10,18 @@ namespace gfx {
 // A presented picture is never more than one frame behind the buffer and is
 // presented at most once a frame.
 inline constexpr std::int64_t frameMicros = 16000;
+// The first frame falls due this long after the start: by then a film has
+// drawn its axes, its title and its marks (600 of them cost 9 ms), and a
+// window that stands in about that time shows them at once.
+inline constexpr std::int64_t firstFrameMicros = frameMicros / 2;
 
 // When a window shows the buffer: once the buffer has changed and a frame
 // has passed since the last present, checked after every drawing call,
 // before a requested wait sleeps, and while sleeping. A sleep wakes when the
 // next frame falls due (a whole number of frames after the last present) to
 // handle window events and present what changed. The first frame falls due
-// a frame after the start, so that it already shows what the film drew first.
+// firstFrameMicros after the start, so that it already shows what the film
+// drew first.
 class PresentPolicy {
   public:
     PresentPolicy(Presenter& presenter, const FrameBuffer& buffer)
@@ -37,7 +42,7 @@ class PresentPolicy {
     Presenter& presenter_;
     const FrameBuffer& buffer_;
     bool changed_ = true;
-    std::int64_t lastPresent_ = 0; // or the start
+    std::int64_t lastPresent_ = 0; // or a frame before the first falls due
 };
 
 } // namespace gfx

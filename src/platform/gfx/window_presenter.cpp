@@ -91,6 +91,10 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
     if (!usable()) {
         return;
     }
+    receiveAnswers(); // a present shown meanwhile makes room for this one
+    if (!usable()) {
+        return;
+    }
     if (!roomForPresent()) {
         heldBack_ = true;
         return;
@@ -119,10 +123,14 @@ bool WindowPresenter::pumpEvents() {
     if (!usable()) {
         return false;
     }
+    receiveAnswers();
+    return usable() && heldBack_ && roomForPresent();
+}
+
+void WindowPresenter::receiveAnswers() {
     socket_.receive([this](Message&& message) { handle(std::move(message)); });
     socket_.flush();
     checkLink();
-    return usable() && heldBack_ && roomForPresent();
 }
 
 void WindowPresenter::setTitle(std::string_view title) {

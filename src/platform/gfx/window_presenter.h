@@ -56,6 +56,7 @@ class WindowPresenter final : public Presenter {
 
     bool usable() const { return state_ == State::starting || state_ == State::showing; }
     bool roomForPresent() const;
+    void receiveAnswers();
     void handle(windowlink::Message&& message);
     void shown(const windowlink::ShownMessage& message);
     void checkLink();
