@@ -11,7 +11,9 @@
 // Each way shows the same presents: the whole picture, then 60 frames of a
 // few changed tiles (a 50-element film) and 60 of many (a 600-element film).
 // CPU time counts every thread of this process (the OpenGL driver has its
-// own); wall time is until the present returned.
+// own); wall time is until the present returned. Last, what one window's
+// life costs in a process that keeps SDL's video between films: opening it,
+// its first frame and closing it.
 //
 //     window_present [frames]
 
@@ -192,6 +194,15 @@ int main(int argc, char** argv) {
                     scale);
         way.close();
     }
+    const int lives = 10;
+    const std::int64_t before = processCpuMicros();
+    for (int life = 0; life < lives; ++life) {
+        auto window = windowhelper::PictureWindow::open("TAVI");
+        window->showAll(picture.data());
+        SDL_PumpEvents();
+    }
+    std::printf("one window's life in a process that keeps the video: %.1f ms of CPU\n",
+                static_cast<double>(processCpuMicros() - before) / 1e3 / lives);
     SDL_Quit();
     return 0;
 }
