@@ -1,5 +1,6 @@
 #include "app/benchmark_run.h"
 
+#include "app/film_status_text.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
@@ -32,6 +33,7 @@ Application& application() {
 std::string runAlgorithm(const AlgorithmEntry& entry) {
     restoreElements();
     if (graphicsOn) {
+        const FilmStatusShown status(entry.label);
         entry.sortProcedure(comparisons, operations);
         return untimedText;
     }

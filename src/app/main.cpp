@@ -1,6 +1,5 @@
-#include "app/film_keys.h"
+#include "app/film_input.h"
 #include "app/sort_app.h"
-#include "platform/gfx/key_press.h"
 #include "platform/gfx/terminal_film.h"
 #include "platform/tui/terminal_backend.h"
 
@@ -15,9 +14,10 @@ int main() {
     gfx::installTerminalFilm();
     {
         SortApp app(*terminal.backend);
-        gfx::setKeySink([&app](const gfx::KeyPress& key) { app.putEvent(toKeyEvent(key)); });
+        TerminalBackend& backend = *terminal.backend;
+        installFilmInput(app, [&backend] { return backend.pollEvents(); });
         app.mainLoop();
-        gfx::setKeySink({});
+        removeFilmInput();
     }
     terminal.backend.reset();
     return 0;

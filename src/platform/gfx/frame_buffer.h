@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gfx/frame_journal.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -29,6 +31,17 @@ class FrameBuffer {
     // The stamp of the last write at (x, y); 0 outside the screen.
     std::uint32_t stamp(int x, int y) const;
 
+    // Notes every write and clearing in the journal from now on (nullptr: none).
+    void setJournal(FrameJournal* journal) { journal_ = journal; }
+    // For a film's history: puts back a pixel's index and stamp as they were
+    // at another time, and the count of writes the stamps go on from.
+    void restore(std::uint32_t index, std::uint8_t value, std::uint32_t stamp) {
+        pixels_[index] = value;
+        stamps_[index] = stamp;
+    }
+    std::uint32_t writeCount() const { return writes_; }
+    void setWriteCount(std::uint32_t writes) { writes_ = writes; }
+
     static bool contains(int x, int y) {
         return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
     }
@@ -41,6 +54,7 @@ class FrameBuffer {
     Pixels pixels_{};
     std::vector<std::uint32_t> stamps_;
     std::uint32_t writes_ = 0;
+    FrameJournal* journal_ = nullptr;
 };
 
 } // namespace gfx

@@ -1,6 +1,7 @@
 #include "platform/gfx/present_policy.h"
 
 #include "platform/clock/clock.h"
+#include "platform/gfx/film_controls.h"
 
 #include <algorithm>
 
@@ -25,11 +26,16 @@ void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
         presentIfDue(clock.nowMicros());
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
-        clock.sleepUntilMicros(std::min(deadline, now + sleepSliceMicros));
+        const std::int64_t slice = filmHeld() ? heldSliceMicros : sleepSliceMicros;
+        clock.sleepUntilMicros(std::min(deadline, now + slice));
+        pollFilmInput();
         if (presenter_.pumpEvents()) {
             changed_ = true;
         }
         presentIfDue(clock.nowMicros());
+        if (filmWantsControl()) {
+            return; // a film key came in: the film acts on it first
+        }
     }
 }
 

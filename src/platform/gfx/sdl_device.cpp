@@ -27,4 +27,8 @@ void SdlDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
     policy_->sleepUntil(deadlineMicros, presentFirst);
 }
 
+void SdlDevice::showStatus(const FilmStatus& status) {
+    window_->setTitle(statusLine(status));
+}
+
 } // namespace gfx

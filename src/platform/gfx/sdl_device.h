@@ -18,6 +18,8 @@ class SdlDevice final : public Device {
     void close() override;
     void drawn() override;
     void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
+    // In the window's title.
+    void showStatus(const FilmStatus& status) override;
 
   private:
     std::unique_ptr<SdlWindow> window_;

@@ -67,4 +67,9 @@ std::optional<KeyPress> keyPressOf(const SDL_Event& event) {
     }
 }
 
+bool asksToClose(const SDL_Event& event) {
+    return event.type == SDL_QUIT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 } // namespace gfx

@@ -1,5 +1,6 @@
 #include "platform/gfx/sdl_window.h"
 
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/key_press.h"
 #include "platform/gfx/palette.h"
 #include "platform/gfx/sdl_keys.h"
@@ -94,6 +95,10 @@ void SdlWindow::present(const FrameBuffer& buffer) {
     SDL_RenderPresent(renderer_);
 }
 
+void SdlWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
 bool SdlWindow::pumpEvents() {
     bool lostPicture = false;
     SDL_Event event;
@@ -104,6 +109,9 @@ bool SdlWindow::pumpEvents() {
         }
         if (auto key = keyPressOf(event)) {
             deliverKey(*key);
+        }
+        if (asksToClose(event)) {
+            filmDisplayGone();
         }
     }
     return lostPicture;

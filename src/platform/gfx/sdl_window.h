@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,7 +24,9 @@ class SdlWindow final : public Presenter {
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void present(const FrameBuffer& buffer) override;
+    // Also: a request to close the window lets a held film go on.
     bool pumpEvents() override;
+    void setTitle(const std::string& title);
     int scale() const { return scale_; }
 
   private:

@@ -9,7 +9,8 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
     if (!writer_) {
         return false;
     }
-    presenter_.emplace(*writer_);
+    statusLine_.emplace(*writer_);
+    presenter_.emplace(*statusLine_);
     policy_.emplace(*presenter_, buffer);
     policy_->start();
     return true;
@@ -18,6 +19,7 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
 void TerminalFilmDevice::close() {
     policy_.reset();
     presenter_.reset();
+    statusLine_.reset();
     if (writer_) {
         writer_->clear();
         writer_->flush();
@@ -31,6 +33,10 @@ void TerminalFilmDevice::drawn() {
 
 void TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
     policy_->sleepUntil(deadlineMicros, presentFirst);
+}
+
+void TerminalFilmDevice::showStatus(const FilmStatus& status) {
+    statusLine_->show(status);
 }
 
 } // namespace gfx

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -123,6 +124,9 @@ void TerminalBackend::flush(const ScreenBuffer& screen) {
 }
 
 void TerminalBackend::invalidate() {
+    if (std::exchange(resizePending_, false)) {
+        layout_ = TerminalLayout(getmaxx(stdscr), getmaxy(stdscr));
+    }
     // Curses' own picture of the terminal is wrong as well: repaint it all.
     clearok(curscr, TRUE);
     clearTerminal();
@@ -144,19 +148,33 @@ void TerminalBackend::enableMouse() {
 }
 
 Event TerminalBackend::waitEvent() {
+    if (std::exchange(resizePending_, false)) {
+        resize();
+    }
     while (events_.empty()) {
-        readInput();
+        readInput(true);
     }
     const Event event = events_.front();
     events_.pop_front();
     return event;
 }
 
-void TerminalBackend::readInput() {
+std::vector<Event> TerminalBackend::pollEvents() {
+    polling_ = true;
+    while (readInput(false)) {
+    }
+    polling_ = false;
+    std::vector<Event> events(events_.begin(), events_.end());
+    events_.clear();
+    return events;
+}
+
+// Reads one input, waiting for it if asked to; false when there was none.
+bool TerminalBackend::readInput(bool wait) {
     // After an Esc curses has already waited for the rest of a sequence:
     // whatever belongs to it is there at once.
     const bool followUp = decoder_.waiting();
-    wtimeout(stdscr, followUp ? 0 : -1);
+    wtimeout(stdscr, followUp || !wait ? 0 : -1);
     wint_t code = 0;
     const int status = wget_wch(stdscr, &code);
     if (status == ERR) {
@@ -165,19 +183,22 @@ void TerminalBackend::readInput() {
         } else {
             handleReadError();
         }
-        return;
+        return false;
     }
     const KeyInput input{status == KEY_CODE_YES, static_cast<int>(code)};
     if (input.isKeyCode && (input.code == KEY_RESIZE || input.code == KEY_MOUSE)) {
         deliver(decoder_.idle());
-        if (input.code == KEY_RESIZE) {
-            resize();
-        } else {
+        if (input.code == KEY_MOUSE) {
             readMouse();
+        } else if (polling_) {
+            resizePending_ = true; // the film has the terminal now
+        } else {
+            resize();
         }
-        return;
+        return true;
     }
     deliver(decoder_.feed(input));
+    return true;
 }
 
 void TerminalBackend::readMouse() {
@@ -196,8 +217,9 @@ void TerminalBackend::deliver(const std::vector<Event>& events) {
 }
 
 void TerminalBackend::handleReadError() {
-    // A blocking read fails when a signal interrupted it (read again) or when
-    // the terminal is gone. Then end as on a hang-up instead of spinning.
+    // A read fails when it does not wait and nothing was typed, when a signal
+    // interrupted it (read again) or when the terminal is gone. Then end as on
+    // a hang-up instead of spinning.
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) <= 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) {
         return;

@@ -39,10 +39,15 @@ class TerminalBackend final : public Backend {
     // The terminal's pointer never goes away; its reports are switched on
     // again in case whoever had the terminal switched them off.
     void showMouse() override;
+    // The events typed since the last read, decoded as for waitEvent, without
+    // waiting; for a film that reads keys while it plays. A change of the
+    // terminal's size is taken in at the next wait or invalidation, when the
+    // screen is the text screen's again.
+    std::vector<Event> pollEvents();
 
   private:
     void enableMouse();
-    void readInput();
+    bool readInput(bool wait);
     void readMouse();
     void deliver(const std::vector<Event>& events);
     void resize();
@@ -61,4 +66,6 @@ class TerminalBackend final : public Backend {
     ScreenBuffer latest_; // the last screen flushed, to show again after a resize
     std::deque<Event> events_;
     int cursorShown_ = -1; // what curs_set was last given; -1 before the first call
+    bool polling_ = false;
+    bool resizePending_ = false;
 };
