@@ -117,6 +117,20 @@ TEST(SdlKeysTest, PrintableKeyDownsSpaceTextAndOtherEventsAreNoKeys) {
     EXPECT_FALSE(gfx::keyPressOf(mouse));
 }
 
+TEST(SdlKeysTest, TheCloseButtonAndTheSessionsEndAskToClose) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event exposed = close;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_TRUE(gfx::asksToClose(quit));
+    EXPECT_TRUE(gfx::asksToClose(close));
+    EXPECT_FALSE(gfx::asksToClose(exposed));
+    EXPECT_FALSE(gfx::asksToClose(keyDown(SDLK_ESCAPE)));
+}
+
 TEST(KeySinkTest, DeliversToTheInstalledSinkOnly) {
     std::vector<gfx::KeyPress> received;
     gfx::deliverKey({gfx::KeyPress::Key::enter, 0, false}); // no sink: dropped

@@ -27,6 +27,13 @@ enum class FilmCommand {
 // mode it does nothing. A status source and key routes call it.
 void commandFilm(FilmCommand command);
 
+// The speed and whether film keys were used last from one film to the next,
+// for the whole program; this puts both back as at its start.
+void resetFilmControls();
+
+// What the film shows now and how it plays (see FilmView).
+FilmView currentFilmView();
+
 // Ends a step without any wait, at no cost: a held film stops here as at a
 // wait. For the parts of a film that request no waits between their steps.
 void markStep();

@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 #include "platform/gfx/present_policy.h"
 
+#include <optional>
 #include <utility>
 
 namespace gfx {
@@ -11,9 +12,14 @@ namespace {
 // Input is read at most this often, however often the device sleeps.
 constexpr std::int64_t inputPollMicros = 2000;
 
-std::function<void()>& installedInputPoll() {
-    static std::function<void()> poll;
-    return poll;
+struct InputPoll {
+    std::function<void()> poll;
+    std::optional<std::int64_t> last; // when it last read
+};
+
+InputPoll& installedInputPoll() {
+    static InputPoll input;
+    return input;
 }
 } // namespace
 
@@ -209,6 +215,15 @@ void commandFilm(FilmCommand command) {
     filmPlayer().command(command);
 }
 
+void resetFilmControls() {
+    filmPlayer().reset();
+    graphicsState().pacer.setSpeed(0, currentClock().nowMicros());
+}
+
+FilmView currentFilmView() {
+    return filmPlayer().view(graphicsState());
+}
+
 void markStep() {
     GraphicsState& state = graphicsState();
     if (state.device) {
@@ -221,23 +236,20 @@ void setFilmStatusSource(FilmStatusSource source) {
 }
 
 void setFilmInputPoll(std::function<void()> poll) {
-    installedInputPoll() = std::move(poll);
+    installedInputPoll() = {std::move(poll), std::nullopt};
 }
 
 void pollFilmInput() {
-    static std::int64_t lastPoll = 0;
-    static bool polled = false;
-    const std::function<void()>& poll = installedInputPoll();
-    if (!poll) {
+    InputPoll& input = installedInputPoll();
+    if (!input.poll) {
         return;
     }
     const std::int64_t now = currentClock().nowMicros();
-    if (polled && now - lastPoll >= 0 && now - lastPoll < inputPollMicros) {
+    if (input.last && now >= *input.last && now - *input.last < inputPollMicros) {
         return;
     }
-    polled = true;
-    lastPoll = now;
-    poll();
+    input.last = now;
+    input.poll();
 }
 
 bool filmHeld() {

@@ -15,6 +15,7 @@ class FilmPlayer {
   public:
     void start(GraphicsState& state);
     void stop();
+    void reset() { keysUsed_ = false; }
 
     void command(FilmCommand command);
     // At the end of every step: keeps it in the history, acts on the
@@ -29,6 +30,7 @@ class FilmPlayer {
     void displayGone() { displayGone_ = active_; }
     void setSource(FilmStatusSource source) { source_ = std::move(source); }
     const FilmHistory& history() const { return history_; }
+    FilmView view(const GraphicsState& state) const;
 
   private:
     enum class Leave { run, step };
@@ -38,7 +40,6 @@ class FilmPlayer {
     Leave act(FilmCommand command, GraphicsState& state);
     void goLive(GraphicsState& state);
     void updateStatus(GraphicsState& state, bool evenWithinAFrame);
-    FilmView view(const GraphicsState& state) const;
     FilmCounts counts() const;
 
     FilmStatusSource source_;
