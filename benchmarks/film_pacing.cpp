@@ -10,6 +10,7 @@
 // play on the headless device; --film_device=window plays them in the window
 // (needs a display, else the headless device stands in).
 
+#include "app/film_status_text.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "fixed_test_data.h"
@@ -19,6 +20,7 @@
 #include "platform/gfx/pacer.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
+#include "sorts/counters.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -85,14 +87,15 @@ double microsBetween(std::chrono::steady_clock::time_point start,
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
-void runFilm(SortProcedure sort) {
-    std::int32_t comparisons = 0;
-    std::int32_t operations = 0;
+// As the program plays it: counting into the program's counters, with the
+// live status of its name.
+void runFilm(const AlgorithmEntry& entry) {
     restoreElements();
-    sort(comparisons, operations);
+    const FilmStatusShown status(entry.label);
+    entry.sortProcedure(comparisons, operations);
 }
 
-FilmPlan planFilm(SortProcedure sort) {
+FilmPlan planFilm(const AlgorithmEntry& sort) {
     gfx::useHeadlessDevice(true);
     ScopedFakeClock fake;
     FilmRecorder recorder;
@@ -107,7 +110,7 @@ FilmPlan planFilm(SortProcedure sort) {
     return plan;
 }
 
-void playFilm(SortProcedure sort, FilmResult& result) {
+void playFilm(const AlgorithmEntry& sort, FilmResult& result) {
     gfx::useHeadlessDevice(!playInWindow);
     FilmWitness witness;
     const auto start = std::chrono::steady_clock::now();
@@ -118,7 +121,7 @@ void playFilm(SortProcedure sort, FilmResult& result) {
     result.device = witness.device;
 }
 
-void benchmarkFilm(benchmark::State& state, const std::string& name, SortProcedure sort,
+void benchmarkFilm(benchmark::State& state, const std::string& name, const AlgorithmEntry& sort,
                    const ElementArray& data, std::int16_t count) {
     useTestData(data, count);
     FilmResult result{name, planFilm(sort), 0.0, 0.0, ""};
@@ -140,8 +143,7 @@ void registerFilms() {
         for (const AlgorithmEntry& entry : algorithmCatalogue) {
             const std::string name =
                 std::string("BM_Film/") + entry.label + "/" + std::to_string(count);
-            benchmark::RegisterBenchmark(name.c_str(), benchmarkFilm, name, entry.sortProcedure,
-                                         data, count)
+            benchmark::RegisterBenchmark(name.c_str(), benchmarkFilm, name, entry, data, count)
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);

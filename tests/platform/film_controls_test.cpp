@@ -166,6 +166,38 @@ TEST_F(FilmControlsTest, StepsBackShowEachEarlierStepAndStepsForwardComeBackToTh
     EXPECT_EQ(heldSteps, expected);
 }
 
+TEST_F(FilmControlsTest, AWaitRightAfterAWaitEndsNoStepAndASingleStepPlaysThroughIt) {
+    // Every step draws, then waits twice, as a sort that pauses after
+    // showSwap's own wait.
+    const auto play = [] {
+        gfx::enterGraphicsMode();
+        for (int k = 1; k <= 10; ++k) {
+            gfx::putPixel(k, 5, 12);
+            gfx::delay(10);
+            gfx::delay(20);
+        }
+        gfx::leaveGraphicsMode();
+    };
+    std::vector<std::int64_t> heldSteps;
+    std::vector<int> heldPixels;
+    scripted.record.onSleep = [&] {
+        const std::int64_t step = gfx::currentFilmView().step;
+        if (gfx::filmHeld() && (heldSteps.empty() || heldSteps.back() != step)) {
+            heldSteps.push_back(step);
+            heldPixels.push_back(gfx::pixel(static_cast<int>(step) + 1, 5));
+        }
+    };
+    scripted.script.at(3, FilmCommand::pauseResume)
+        .then(FilmCommand::stepForward, 2)
+        .then(FilmCommand::stepBack)
+        .then(FilmCommand::pauseResume);
+    play();
+    EXPECT_TRUE(scripted.script.done());
+    EXPECT_EQ(heldSteps, (std::vector<std::int64_t>{3, 4, 5, 4}));
+    EXPECT_EQ(heldPixels, (std::vector<int>{0, 0, 0, 0})) << "each held before the next pixel";
+    EXPECT_EQ(gfx::currentFilmView().step, 0) << "graphics mode left";
+}
+
 TEST_F(FilmControlsTest, AStepBackBeyondTheFirstStepIsRefusedWithANotice) {
     std::vector<gfx::FilmView> heldViews;
     scripted.record.onSleep = [&] {
@@ -243,7 +275,8 @@ TEST_F(FilmControlsTest, TheStatusChangesAtMostOnceAFrameAndShowsTheHeldStep) {
         }
     }
     EXPECT_EQ(heldSteps, (std::vector<std::string>{"25", "24"}));
-    EXPECT_EQ(statuses.back().second.items[0], "41") << "the final wait shows the last step";
+    EXPECT_EQ(statuses.back().second.items[0], "40")
+        << "the final wait, with nothing drawn before it, belongs to the last step";
 }
 
 TEST_F(FilmControlsTest, AClosedDisplayLetsAHeldFilmGoOn) {
@@ -281,8 +314,8 @@ TEST_F(FilmControlsInWaitsTest, APauseDuringAWaitHoldsAtOnceAndTheWaitGoesOnAfte
             heldAt = fake.clock.micros;
         }
     };
-    // The final wait of 1000 ms begins at step 41.
-    scripted.script.at(41, FilmCommand::pauseResume).after(10, FilmCommand::pauseResume);
+    // The final wait of 1000 ms comes right after the end of step 40.
+    scripted.script.at(40, FilmCommand::pauseResume).after(10, FilmCommand::pauseResume);
     film.play();
     EXPECT_EQ(heldAt, plain - 1000000 + 4000 + gfx::heldSliceMicros)
         << "held in the first slice of the final wait";
@@ -291,7 +324,7 @@ TEST_F(FilmControlsInWaitsTest, APauseDuringAWaitHoldsAtOnceAndTheWaitGoesOnAfte
 
 TEST_F(FilmControlsInWaitsTest, AChangeOfSpeedDuringAWaitStretchesWhatIsLeftOfIt) {
     const std::int64_t plain = plainLength();
-    scripted.script.at(41, FilmCommand::slower); // 4 ms into the final wait
+    scripted.script.at(40, FilmCommand::slower); // 4 ms into the final wait
     film.play();
     EXPECT_EQ(fake.clock.micros, plain + (1000000 - 4000));
 }

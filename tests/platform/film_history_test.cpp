@@ -115,6 +115,18 @@ TEST(FilmHistoryLimits, TheOldestStepsGoBeyondEitherBound) {
     }
 }
 
+TEST_F(FilmHistoryTest, AStepWithoutWritesIsNoStepOfItsOwn) {
+    history.start(buffer, 1, {});
+    playStep(2);
+    EXPECT_FALSE(history.endStep({2, 99})) << "nothing drawn since the last step's end";
+    EXPECT_EQ(history.liveStep(), 2);
+    EXPECT_EQ(history.shownCounts(), (gfx::FilmCounts{2, 99})) << "the counts at its last end";
+    playStep(3);
+    EXPECT_TRUE(history.back());
+    EXPECT_EQ(history.shownStep(), 2);
+    EXPECT_EQ(history.shownCounts(), (gfx::FilmCounts{2, 99}));
+}
+
 TEST_F(FilmHistoryTest, ClearingTheBufferCutsTheHistory) {
     history.start(buffer, 1, {});
     playStep(2);

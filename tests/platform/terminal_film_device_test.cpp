@@ -198,7 +198,7 @@ TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
     gfx::delay(20);
     gfx::setFilmStatusSource({});
     gfx::resetFilmControls();
-    EXPECT_EQ(lineText(terminal, 22), U"Schritt 2");
+    EXPECT_EQ(lineText(terminal, 22), U"Schritt 1");
     EXPECT_EQ(lineText(terminal, 23), U"P Pause · ←/→ Schritt");
     const gfx::CellGrid picture = gfx::sampleCells(gfx::frameBuffer(), {80, 22});
     for (int line = 0; line < 22; ++line) {

@@ -94,8 +94,18 @@ struct HoldWitness {
 };
 
 TEST(FilmControlsOnSorts, AStepForwardShowsExactlyTheNextExchangeWaitedForOrNot) {
-    for (const int count : {50, 600}) {
-        SCOPED_TRACE(count);
+    // Selection Sort pauses after showSwap's own wait: both waits end one step.
+    const struct {
+        const char* name;
+        SortProcedure sort;
+        int count;
+    } cases[] = {
+        {"Bubble Sort, 50", bubbleSort, 50},
+        {"Bubble Sort, 600", bubbleSort, 600},
+        {"Selection Sort, 50", selectionSort, 50},
+    };
+    for (const auto& [name, sort, count] : cases) {
+        SCOPED_TRACE(name);
         ScopedScriptedFilm scripted;
         ScopedFakeClock fake;
         fake.clock.time = {10, 20, 30, 40};
@@ -110,7 +120,7 @@ TEST(FilmControlsOnSorts, AStepForwardShowsExactlyTheNextExchangeWaitedForOrNot)
             .then(FilmCommand::pauseResume);
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
-        bubbleSort(comparisons, operations);
+        sort(comparisons, operations);
         setGraphicsOn(false);
         ASSERT_EQ(witness.eventsAtHold.size(), 3u);
         for (std::size_t hold = 1; hold < 3; ++hold) {
@@ -119,10 +129,8 @@ TEST(FilmControlsOnSorts, AStepForwardShowsExactlyTheNextExchangeWaitedForOrNot)
                 recorder.events.begin() + static_cast<long>(witness.eventsAtHold[hold]));
             ASSERT_FALSE(step.empty());
             EXPECT_EQ(eventsOfKind(step, FilmEvent::swap).size(), 1u);
-            EXPECT_EQ(step.front().kind, FilmEvent::swap);
             if (count == 50) {
-                EXPECT_EQ(step.back(), (FilmEvent{FilmEvent::delay, 10, 0, ""}))
-                    << "the step ends at showSwap's wait";
+                EXPECT_EQ(step.back().kind, FilmEvent::delay) << "the step ends at a wait";
             }
         }
     }

@@ -19,7 +19,8 @@
 // film, one after the other. The keys for a step are pressed at the first
 // drawing call or sleep of the device that finds the film at that step or later;
 // any other key at the device's next sleep (as a user's next key comes some
-// time later), one a sleep.
+// time later), one a sleep; while the film is paused, only at sleeps of its
+// hold (as a user waits for a single step to show).
 class FilmKeyScript {
   public:
     // Presses the key once the film has reached that step.
@@ -48,7 +49,8 @@ class FilmKeyScript {
             return;
         }
         ScriptedKey& next = keys_.front();
-        if (next.step ? gfx::currentFilmView().step < *next.step : !sleeping) {
+        const bool stepping = gfx::currentFilmView().paused && !gfx::filmHeld();
+        if (next.step ? gfx::currentFilmView().step < *next.step : !sleeping || stepping) {
             return;
         }
         if (next.sleepsFirst > 0) {

@@ -10,9 +10,10 @@
 // film and at the ends of its steps; whatever draws the film never sees them.
 //
 // A step is the stretch of the film up to the next wait it requests (0 ms
-// included) or up to a marked step. While the film is paused it stands at the
-// end of a step; a step back shows the picture as it was at the end of the
-// step before, pixel for pixel, from a history of the steps' changes.
+// included) or up to a marked step, if anything was drawn in it: a wait right
+// after a wait belongs to the step before. While the film is paused it stands
+// at the end of a step; a step back shows the picture as it was at the end of
+// the step before, pixel for pixel, from a history of the steps' changes.
 namespace gfx {
 
 enum class FilmCommand {

@@ -31,16 +31,20 @@ void FilmHistory::restart(std::int64_t step, FilmCounts counts) {
     cursor_ = 0;
 }
 
-void FilmHistory::endStep(FilmCounts counts) {
+bool FilmHistory::endStep(FilmCounts counts) {
     if (journal_.cleared) {
         restart(liveStep() + 1, counts);
-        return;
+        return true;
     }
     const std::size_t count = journal_.changes.size();
+    if (count == 0) {
+        steps_.back().counts = counts;
+        return false;
+    }
     makeRoom(count);
     if (changes_.size() + count > changes_.largestCapacity()) {
         restart(liveStep() + 1, counts); // a step larger than the whole history
-        return;
+        return true;
     }
     for (const PixelChange& change : journal_.changes) {
         changes_.push(change);
@@ -49,6 +53,7 @@ void FilmHistory::endStep(FilmCounts counts) {
     steps_.push({static_cast<std::uint32_t>(count), buffer_->writeCount(), counts});
     shown_ = steps_.size() - 1;
     cursor_ = changes_.size();
+    return true;
 }
 
 // Drops the oldest steps until a new step and its changes fit.

@@ -46,9 +46,10 @@ class FilmHistory {
     void stop();
     bool running() const { return buffer_ != nullptr; }
 
-    // Ends the live step: the writes since the last step's end are its own.
-    // A clearing of the buffer meanwhile makes it the oldest step.
-    void endStep(FilmCounts counts);
+    // Ends the live step: the writes since the last step's end are its own;
+    // false when there were none, and the live step goes on (with these
+    // counts). A clearing of the buffer meanwhile makes it the oldest step.
+    bool endStep(FilmCounts counts);
     // Moves the picture one step back or forward; false (and no change) at
     // the oldest kept step or at the live step.
     bool back();

@@ -33,6 +33,7 @@ void FilmPlayer::start(GraphicsState& state) {
     commands_.clear();
     active_ = true;
     paused_ = false;
+    stepping_ = false;
     displayGone_ = false;
     statusChanged_ = false;
     notice_ = FilmNotice::none;
@@ -45,6 +46,7 @@ void FilmPlayer::stop() {
     commands_.clear();
     active_ = false;
     paused_ = false;
+    stepping_ = false;
 }
 
 void FilmPlayer::command(FilmCommand command) {
@@ -67,10 +69,14 @@ bool FilmPlayer::wantsControl() const {
 }
 
 void FilmPlayer::endStep(GraphicsState& state) {
+    bool newStep = true;
     if (history_.running()) {
-        history_.endStep(counts());
+        newStep = history_.endStep(counts());
     } else {
         history_.start(state.buffer, 1, counts()); // the film's opening is the first step
+    }
+    if (newStep) {
+        stepping_ = false;
     }
     control(state);
     Clock& clock = currentClock();
@@ -118,7 +124,7 @@ FilmPlayer::Leave FilmPlayer::hold(GraphicsState& state) {
                 return Leave::step;
             }
         }
-        if (!paused_) {
+        if (!paused_ || stepping_) {
             return Leave::run;
         }
         updateStatus(state, false);
@@ -145,11 +151,13 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command, GraphicsState& state) {
         } else if (history_.forward()) {
             state.device->drawn();
         } else {
+            stepping_ = true;
             return Leave::step;
         }
         return Leave::run;
     case FilmCommand::stepBack:
         paused_ = true;
+        stepping_ = false;
         if (history_.back()) {
             state.device->drawn();
         } else {
@@ -165,6 +173,7 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command, GraphicsState& state) {
 
 void FilmPlayer::goLive(GraphicsState& state) {
     paused_ = false;
+    stepping_ = false;
     if (!history_.atLive()) {
         history_.toLive();
         state.device->drawn();

@@ -47,7 +47,8 @@ class FilmPlayer {
     std::deque<FilmCommand> commands_;
     bool active_ = false; // in graphics mode
     bool paused_ = false;
-    bool holding_ = false; // standing in the hold loop
+    bool holding_ = false;  // standing in the hold loop
+    bool stepping_ = false; // held, but playing on to the next step's end
     bool displayGone_ = false;
     bool statusChanged_ = false; // by a command acted on at once
     bool keysUsed_ = false;
