@@ -10,13 +10,13 @@
 #include "data/elements.h"
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/film_controls.h"
 #include "platform/gfx/film_player.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
 #include "sorts/counters.h"
+#include "support/fake_clock.h"
 
 #include <array>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "platform/gfx/film_controls.h"
 
 #include <string>
+#include <utility>
 
 // The status of a film as the program shows it, for example in the window's
 // title: "Bubble Sort – Vergleiche 1234 – Operationen 567 – Schritt 89 – ×½ –
@@ -18,11 +19,16 @@ std::string speedText(int exponent);
 // counters, comparisons first, and the status text under its name.
 gfx::FilmStatusSource filmStatusSource(const char* name);
 
-// Installs the status source of an algorithm's film while it lives.
+// Installs the status source of an algorithm's film while it lives, then
+// puts back the one before.
 class FilmStatusShown {
   public:
-    explicit FilmStatusShown(const char* name) { gfx::setFilmStatusSource(filmStatusSource(name)); }
-    ~FilmStatusShown() { gfx::setFilmStatusSource({}); }
+    explicit FilmStatusShown(const char* name)
+        : before_(gfx::setFilmStatusSource(filmStatusSource(name))) {}
+    ~FilmStatusShown() { gfx::setFilmStatusSource(std::move(before_)); }
     FilmStatusShown(const FilmStatusShown&) = delete;
     FilmStatusShown& operator=(const FilmStatusShown&) = delete;
+
+  private:
+    gfx::FilmStatusSource before_;
 };

@@ -1,7 +1,7 @@
 #include "app/film_input.h"
 #include "app/film_keys.h"
 #include "app/film_status_text.h"
-#include "platform/tui/memory_backend.h"
+#include "support/memory_backend.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/film_controls.h"
 #include "platform/gfx/graphics.h"
+#include "support/fake_clock.h"
 #include "support/scripted_film.h"
 
 #include <cstdint>
@@ -46,17 +46,15 @@ std::vector<int> pixelsOf(const gfx::FrameBuffer& buffer) {
 // film's status source.
 class FilmControlsTest : public testing::Test {
   protected:
-    explicit FilmControlsTest(std::int64_t sliceMicros = 0) : scripted(sliceMicros) {
-        gfx::setMarkCostMicros(0);
-        gfx::setFilmStatusSource({[this] { return film.counts; },
-                                  [](const gfx::FilmView& view) {
-                                      gfx::FilmStatus status;
-                                      status.items = {std::to_string(view.step)};
-                                      status.wanted = view.paused;
-                                      return status;
-                                  }});
+    explicit FilmControlsTest(std::int64_t sliceMicros = 0) : scripted(sliceMicros) {}
+
+    // The step as the status's one item, wanted while the film is held.
+    static gfx::FilmStatus stepStatus(const gfx::FilmView& view) {
+        gfx::FilmStatus status;
+        status.items = {std::to_string(view.step)};
+        status.wanted = view.paused;
+        return status;
     }
-    ~FilmControlsTest() override { gfx::setFilmStatusSource({}); }
 
     // The film without keys on a fake clock of its own.
     struct Plain {
@@ -67,12 +65,10 @@ class FilmControlsTest : public testing::Test {
     };
     Plain playPlain() {
         FakeClock plainClock;
-        installClock(&plainClock);
-        gfx::useHeadlessDevice(true);
+        const ScopedClock installed(plainClock);
+        const ScopedGraphicsDevice headless;
         ToyFilm toy;
         toy.play();
-        gfx::useHeadlessDevice(false);
-        installClock(&fake.clock);
         return {plainClock.micros, plainClock.sleeps, pixelsOf(gfx::frameBuffer()), toy.counts};
     }
     std::int64_t plainLength() { return playPlain().micros; }
@@ -80,6 +76,7 @@ class FilmControlsTest : public testing::Test {
     ScopedFakeClock fake;
     ToyFilm film;
     ScopedScriptedFilm scripted;
+    ScopedFilmStatusSource source{{[this] { return film.counts; }, stepStatus}};
 };
 
 TEST_F(FilmControlsTest, PauseHoldsThePictureAndStopsTheFilmsClock) {

@@ -1,4 +1,3 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/film_controls.h"
@@ -8,8 +7,11 @@
 #include "platform/gfx/terminal_film_device.h"
 #include "platform/gfx/terminal_film_status_line.h"
 #include "platform/terminal_film_fake_writer.h"
+#include "support/fake_clock.h"
+#include "support/scoped_graphics_device.h"
+#include "support/scoped_no_display.h"
+#include "support/scripted_film.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -23,10 +25,6 @@ constexpr int lightGreen = 10;
 class TerminalFilmDeviceTest : public testing::Test {
   protected:
     TerminalFilmDeviceTest() {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        gfx::useHeadlessDevice(false);
-        gfx::setMarkCostMicros(0);
         gfx::setWindowlessDevice([this] {
             return std::make_unique<gfx::TerminalFilmDevice>(
                 [this] { return std::make_unique<FakeFilmWriter>(terminal); });
@@ -35,7 +33,6 @@ class TerminalFilmDeviceTest : public testing::Test {
     ~TerminalFilmDeviceTest() override {
         gfx::leaveGraphicsMode();
         gfx::setWindowlessDevice(nullptr);
-        gfx::useHeadlessDevice(true);
     }
 
     void drawAt(std::int64_t micros, int x, int y, int colour) {
@@ -55,6 +52,8 @@ class TerminalFilmDeviceTest : public testing::Test {
         return true;
     }
 
+    ScopedNoDisplay noDisplay;
+    ScopedGraphicsDevice device{false};
     ScopedFakeClock fake;
     FakeTerminal terminal{{80, 24}};
 };
@@ -182,13 +181,13 @@ TEST(TerminalFilmStatusLine, TakesTheLastTwoLinesOnlyOnceTheStatusIsWanted) {
 }
 
 TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
-    gfx::setFilmStatusSource({[] {
-                                  return gfx::FilmCounts{7, 8};
-                              },
-                              [](const gfx::FilmView& view) {
-                                  return statusOf({"Schritt " + std::to_string(view.step)},
-                                                  view.keysUsed);
-                              }});
+    const ScopedFilmStatusSource source(
+        {[] {
+             return gfx::FilmCounts{7, 8};
+         },
+         [](const gfx::FilmView& view) {
+             return statusOf({"Schritt " + std::to_string(view.step)}, view.keysUsed);
+         }});
     gfx::enterGraphicsMode();
     drawAt(1000, 300, 470, lightRed);
     gfx::delay(20);
@@ -196,7 +195,6 @@ TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
     gfx::commandFilm(gfx::FilmCommand::faster);
     gfx::delay(20);
     gfx::delay(20);
-    gfx::setFilmStatusSource({});
     gfx::resetFilmControls();
     EXPECT_EQ(lineText(terminal, 22), U"Schritt 1");
     EXPECT_EQ(lineText(terminal, 23), U"P Pause · ←/→ Schritt");

@@ -3,7 +3,6 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
@@ -11,6 +10,8 @@
 #include "sort_run_checks.h"
 #include "sorts/counters.h"
 #include "sorts/sort_catalogue.h"
+#include "support/fake_clock.h"
+#include "support/film_recorder.h"
 #include "support/headless_film.h"
 #include "support/scripted_film.h"
 
@@ -34,13 +35,15 @@ struct FilmOutcome {
 FilmOutcome playFilm(const SortEntry& sort, int count, FakeClock& clock) {
     clock.time = {10, 20, 30, 40};
     loadDegree(count, 0);
-    gfx::setMarkCostMicros(0);
-    gfx::setFilmStatusSource({[] { return gfx::FilmCounts{comparisons, operations}; }, {}});
+    const ScopedFilmStatusSource source({[] {
+                                             return gfx::FilmCounts{comparisons, operations};
+                                         },
+                                         {}});
+    const bool graphicsBefore = graphicsOn;
     setGraphicsOn(true);
     FilmRecorder recorder;
     sort.procedure(comparisons, operations);
-    setGraphicsOn(false);
-    gfx::setFilmStatusSource({});
+    setGraphicsOn(graphicsBefore);
     const auto& pixels = gfx::frameBuffer().pixels();
     return {
         {comparisons, operations}, currentData(), recorder.events, {pixels.begin(), pixels.end()}};
@@ -110,7 +113,7 @@ TEST(FilmControlsOnSorts, AStepForwardShowsExactlyTheNextExchangeWaitedForOrNot)
         ScopedFakeClock fake;
         fake.clock.time = {10, 20, 30, 40};
         loadDegree(count, 1); // reversed: Bubble Sort exchanges at every comparison
-        gfx::setMarkCostMicros(0);
+        const bool graphicsBefore = graphicsOn;
         setGraphicsOn(true);
         FilmRecorder recorder;
         HoldWitness witness;
@@ -121,7 +124,7 @@ TEST(FilmControlsOnSorts, AStepForwardShowsExactlyTheNextExchangeWaitedForOrNot)
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
         sort(comparisons, operations);
-        setGraphicsOn(false);
+        setGraphicsOn(graphicsBefore);
         ASSERT_EQ(witness.eventsAtHold.size(), 3u);
         for (std::size_t hold = 1; hold < 3; ++hold) {
             const std::vector<FilmEvent> step(

@@ -4,10 +4,12 @@
 #include "platform/gfx/device.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/film_controls.h"
+#include "platform/gfx/graphics.h"
+#include "support/scoped_graphics_device.h"
+#include "support/scoped_no_display.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -124,14 +126,13 @@ class ScriptedFilmDevice final : public gfx::Device {
     std::int64_t sliceMicros_;
 };
 
-// Makes graphics mode use a scripted device while it lives (no display, no
-// window: the windowless device comes first).
+// Makes graphics mode use a scripted device while it lives (no display, so
+// no window: the windowless device comes first), without drawing cost. When
+// it goes, graphics mode is left, the speed and the film keys' use are as at
+// the program's start, and the device choice is put back.
 class ScopedScriptedFilm {
   public:
     explicit ScopedScriptedFilm(std::int64_t sliceMicros = 0) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        gfx::useHeadlessDevice(false);
         gfx::setWindowlessDevice([this, sliceMicros] {
             return std::make_unique<ScriptedFilmDevice>(script, record, sliceMicros);
         });
@@ -140,11 +141,28 @@ class ScopedScriptedFilm {
         gfx::leaveGraphicsMode();
         gfx::resetFilmControls();
         gfx::setWindowlessDevice(nullptr);
-        gfx::useHeadlessDevice(true);
     }
     ScopedScriptedFilm(const ScopedScriptedFilm&) = delete;
     ScopedScriptedFilm& operator=(const ScopedScriptedFilm&) = delete;
 
     FilmKeyScript script;
     ScriptedFilmRecord record;
+
+  private:
+    ScopedNoDisplay noDisplay_;
+    ScopedGraphicsDevice device_{false};
+};
+
+// Installs a film status source for the lifetime of the guard, then puts back
+// the one before.
+class ScopedFilmStatusSource {
+  public:
+    explicit ScopedFilmStatusSource(gfx::FilmStatusSource source)
+        : before_(gfx::setFilmStatusSource(std::move(source))) {}
+    ~ScopedFilmStatusSource() { gfx::setFilmStatusSource(std::move(before_)); }
+    ScopedFilmStatusSource(const ScopedFilmStatusSource&) = delete;
+    ScopedFilmStatusSource& operator=(const ScopedFilmStatusSource&) = delete;
+
+  private:
+    gfx::FilmStatusSource before_;
 };

@@ -45,8 +45,9 @@ struct FilmStatusSource {
     std::function<FilmCounts()> counts;
     std::function<FilmStatus(const FilmView&)> status;
 };
-// Installs the source (empty functions: counts of 0, no status).
-void setFilmStatusSource(FilmStatusSource source);
+// Installs the source (empty functions: counts of 0, no status) and returns
+// the one installed before.
+FilmStatusSource setFilmStatusSource(FilmStatusSource source);
 
 // Installs what reads the program's input while a film plays, say the
 // terminal's keys (an empty function: none). It may call commandFilm.

@@ -240,8 +240,8 @@ void markStep() {
     }
 }
 
-void setFilmStatusSource(FilmStatusSource source) {
-    filmPlayer().setSource(std::move(source));
+FilmStatusSource setFilmStatusSource(FilmStatusSource source) {
+    return filmPlayer().setSource(std::move(source));
 }
 
 void setFilmInputPoll(std::function<void()> poll) {

@@ -5,6 +5,7 @@
 #include "platform/gfx/graphics_state.h"
 
 #include <deque>
+#include <utility>
 
 // How graphics mode plays a film under its controls (see film_controls.h):
 // the wait and the marked step end each step here, and a held film stands
@@ -28,7 +29,9 @@ class FilmPlayer {
     bool wantsControl() const;
     bool held() const { return holding_; }
     void displayGone() { displayGone_ = active_; }
-    void setSource(FilmStatusSource source) { source_ = std::move(source); }
+    FilmStatusSource setSource(FilmStatusSource source) {
+        return std::exchange(source_, std::move(source));
+    }
     const FilmHistory& history() const { return history_; }
     FilmView view(const GraphicsState& state) const;
 
