@@ -29,7 +29,8 @@ wait_for_status() {
 shown_step() { status | sed -n 's/.* Schritt \([0-9][0-9]*\).*/\1/p'; }
 
 # picture FILE: the picture above the status, cell by cell with the colour of
-# every character that is not blank (a blank's colour does not show).
+# every character that is not blank (a blank's colour does not show, nor do
+# blanks at the end of a line, written or not).
 picture() {
     e2e_screen_colours | head -n "$status_line" | python3 -c '
 import re, sys
@@ -41,6 +42,8 @@ for line in sys.stdin.read().split("\n"):
             cells.append(text if text == " " else colour + text)
         else:
             colour = sgr or "39"
+    while cells and cells[-1] == " ":
+        cells.pop()
     print(" ".join(cells))
 ' >"$1"
 }
