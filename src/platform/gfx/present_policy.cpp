@@ -34,7 +34,7 @@ void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
         }
         presentIfDue(clock.nowMicros());
         if (filmWantsControl()) {
-            return; // a film key came in: the film acts on it first
+            return; // a film key or a new status: the film acts on it first
         }
     }
 }
