@@ -25,11 +25,11 @@ enum class FilmCommand {
 };
 
 // Acts on a command at once or at the film's next step end; outside graphics
-// mode it does nothing. A status source and key routes call it.
+// mode it does nothing. The program's routes of film keys call it.
 void commandFilm(FilmCommand command);
 
-// The speed and whether film keys were used last from one film to the next,
-// for the whole program; this puts both back as at its start.
+// The speed, and whether a film key was pressed, carry over from one film to
+// the next for the whole program; this puts both back as at its start.
 void resetFilmControls();
 
 // What the film shows now and how it plays (see FilmView).
