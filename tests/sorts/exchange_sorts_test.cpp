@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr const SortEntry& bubble = entryOf(bubbleSort);
-constexpr const SortEntry& optimized = entryOf(bubbleSortOptimized);
-constexpr const SortEntry& ripple = entryOf(rippleSort);
-constexpr const SortEntry& shaker = entryOf(shakerSort);
+const SortEntry& bubble = entryOf(bubbleSort);
+const SortEntry& optimized = entryOf(bubbleSortOptimized);
+const SortEntry& ripple = entryOf(rippleSort);
+const SortEntry& shaker = entryOf(shakerSort);
 const SortEntry* const exchangeSorts[] = {&bubble, &optimized, &ripple, &shaker};
 
 using Swaps = std::vector<std::pair<int, int>>;

@@ -15,8 +15,8 @@ namespace {
 
 using Values = std::vector<std::int16_t>;
 
-constexpr const SortEntry& topDown = entryOf(heapSortTopDown);
-constexpr const SortEntry& bottomUp = entryOf(heapSortBottomUp);
+const SortEntry& topDown = entryOf(heapSortTopDown);
+const SortEntry& bottomUp = entryOf(heapSortBottomUp);
 
 // --- siftDown on its own ---------------------------------------------------
 

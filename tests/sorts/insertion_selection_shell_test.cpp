@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr const SortEntry& insertion = entryOf(insertionSort);
-constexpr const SortEntry& selection = entryOf(selectionSort);
-constexpr const SortEntry& shell = entryOf(shellSort);
+const SortEntry& insertion = entryOf(insertionSort);
+const SortEntry& selection = entryOf(selectionSort);
+const SortEntry& shell = entryOf(shellSort);
 
 struct SmallCase {
     const SortEntry* sort;

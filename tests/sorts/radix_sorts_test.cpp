@@ -16,8 +16,8 @@ namespace {
 
 using Values = std::vector<std::int16_t>;
 
-constexpr const SortEntry& radixExchange = entryOf(radixExchangeSort);
-constexpr const SortEntry& straightRadix = entryOf(straightRadixSort);
+const SortEntry& radixExchange = entryOf(radixExchangeSort);
+const SortEntry& straightRadix = entryOf(straightRadixSort);
 const SortEntry* const radixSorts[] = {&radixExchange, &straightRadix};
 
 // --- bits ---------------------------------------------------------------------

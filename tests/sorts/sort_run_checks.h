@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -21,13 +22,13 @@
 
 // The catalogue entry of a procedure: the tests name a sort and expect its film
 // title through the one table of the sorts.
-constexpr const SortEntry& entryOf(SortProcedure procedure) {
+inline const SortEntry& entryOf(SortProcedure procedure) {
     for (const SortEntry& entry : sortCatalogue) {
         if (entry.procedure == procedure) {
             return entry;
         }
     }
-    throw "not in the catalogue";
+    std::abort(); // every procedure the tests name stands in the catalogue
 }
 
 // "Quick Sort (rekursiv)" -> "QuickSortrekursiv": a sort's name as part of a test name.
