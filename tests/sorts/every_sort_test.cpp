@@ -79,6 +79,7 @@ const char* const filmTitles[algorithmCount] = {
 };
 
 TEST_P(EachSort, FilmOpensWithItsTitleAndClosesAfterASecond) {
+    ASSERT_NE(filmTitles[GetParam()], nullptr) << "filmTitles lacks the title of " << entry.name;
     EXPECT_STREQ(entry.filmTitle, filmTitles[GetParam()]);
     HeadlessFilm film;
     loadValues(fiveValues);
@@ -87,7 +88,8 @@ TEST_P(EachSort, FilmOpensWithItsTitleAndClosesAfterASecond) {
     EXPECT_EQ(currentData(), sortedDown(fiveValues));
 }
 
-// At a filmed count, so that only the display flag keeps the film off.
+// On five elements and on 50, a count that is filmed, so that only the display
+// flag keeps the film off.
 TEST_P(EachSort, NothingIsShownWithoutGraphics) {
     HeadlessFilm film(false);
     for (const bool fifty : {false, true}) {
