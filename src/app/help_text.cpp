@@ -105,7 +105,8 @@ std::string helpFooter() {
            "Beispiele:\n"
            "  tavi --report --plots plots/\n"
            "  tavi --report --algorithms 1,heap-sort-top-down --degrees unsortiert --seed 42\n"
-           "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n\n"
-           "Exit-Status: 0 erfolgreich, 1 eine Datei ließ sich nicht schreiben, 2 falscher "
-           "Aufruf.";
+           "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n\n" +
+           wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei ließ sich nicht schreiben (oder ohne "
+                    "Optionen: kein Terminal), 2 falscher Aufruf.",
+                    78);
 }

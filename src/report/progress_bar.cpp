@@ -51,8 +51,8 @@ std::string progressLine(const SeriesStep& step, double elapsedSeconds, int colu
     const std::string what = std::string(algorithmCatalogue[step.next.bit].label) + ", " +
                              degreeNames[step.next.degree] + ", " +
                              std::to_string(step.next.count) + " Elemente";
-    return cutTo(bar + "  " + percent + "  " + pass + "  " + what + "  " +
-                     timeLeftText(step.done, step.total, elapsedSeconds),
+    return cutTo(bar + "  " + percent + "  " + timeLeftText(step.done, step.total, elapsedSeconds) +
+                     "  " + pass + ": " + what,
                  columns - 1);
 }
 

@@ -28,7 +28,7 @@ class ProgressBar {
     bool shown_ = false;
 };
 
-// The text of the line: "[#######-------------]  35 %  Durchgang 2/5  Heap
-// Sort (top down), unsortiert, 5000 Elemente  noch etwa 12 s", cut to
-// columns - 1 characters.
+// The text of the line: "[#######-------------]  35 %  noch etwa 12 s
+// Durchgang 2/5: Heap Sort (top down), unsortiert, 5000 Elemente", cut to
+// columns - 1 characters (the least important part last).
 std::string progressLine(const SeriesStep& step, double elapsedSeconds, int columns);

@@ -28,6 +28,10 @@ std::int16_t countOf(const SeriesCell& cell) {
     return cell.count;
 }
 
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 } // namespace
 
 std::vector<std::int16_t> reportDegrees(const Report& report) {
@@ -45,9 +49,10 @@ std::string degreeHeading(std::int16_t degree) {
 }
 
 std::vector<std::string> reportIntroduction(const Report& report) {
-    const std::string size = std::to_string(distinct(report, bitOf)) + " Algorithmen × " +
-                             std::to_string(distinct(report, degreeOf)) + " Sortiergrade × " +
-                             std::to_string(distinct(report, countOf)) + " Elementanzahlen";
+    const std::string size =
+        counted(distinct(report, bitOf), "Algorithmus", "Algorithmen") + " × " +
+        counted(distinct(report, degreeOf), "Sortiergrad", "Sortiergrade") + " × " +
+        counted(distinct(report, countOf), "Elementanzahl", "Elementanzahlen");
     const std::string seed = std::to_string(report.seed);
     return {
         "Messreihe: " + size + ", Seed " + seed + " (wiederholbar mit --seed " + seed + ")",
