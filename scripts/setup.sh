@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev libsdl2-dev libhersheyfont-dev hershey-fonts-data
   libcli11-dev libcairo2-dev fonts-dejavu-core
-  tmux xvfb imagemagick python3
+  clang-format tmux xvfb imagemagick python3
 )
 
 missing=()

@@ -5,9 +5,10 @@
 #include "model/result_table.h"
 #include "model/sort_settings.h"
 #include "platform/tui/application.h"
-#include "platform/tui/memory_backend.h"
 #include "report/measurement.h"
 #include "support/headless_film.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,6 +25,7 @@ struct StepTimer final : RunTimer {
 // against the report's measurements of the same data: for each degree at one
 // count (each count once, films included), every algorithm's two counts agree.
 TEST(ReportCountsTest, TheReportCountsWhatTheResultsTableShows) {
+    ScopedProgramRecords records;
     HeadlessFilm film;
     MemoryBackend backend;
     Application app(backend);
@@ -50,8 +52,6 @@ TEST(ReportCountsTest, TheReportCountsWhatTheResultsTableShows) {
             EXPECT_EQ(std::to_string(m.operations), block.row(resultRowOf(bit)).operationsText);
         }
     }
-    clearResultTable();
-    resetSortSettings();
 }
 
 } // namespace

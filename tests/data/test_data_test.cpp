@@ -1,7 +1,7 @@
 #include "data/elements.h"
 #include "data/random_source.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

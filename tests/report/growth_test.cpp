@@ -2,6 +2,7 @@
 #include "model/algorithm_catalogue.h"
 #include "report/growth.h"
 #include "report/measurement_series.h"
+#include "support/program_records.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ TEST(GrowthTest, NoSlopeWithoutTwoCountsOrWithAZero) {
 // The whole way from the program's own counts: the quadratic sorts grow with
 // about N², the heap sorts a little above N, on random data.
 TEST(GrowthTest, TheCountsShowTheComplexityClass) {
+    ScopedProgramRecords records;
     ReportOptions options;
     options.algorithms = {0, 7, 8, 9, 10};
     options.degrees = {0};

@@ -5,6 +5,7 @@
 #include "report/measurement.h"
 #include "report/measurement_series.h"
 #include "screen/sort_screen.h"
+#include "support/program_records.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -13,6 +14,12 @@
 namespace {
 
 constexpr std::uint32_t seed = 4711;
+
+// Every test here generates data and sorts: the program's records are put back.
+struct MeasurementTest : ::testing::Test {
+    ScopedProgramRecords records;
+};
+using MeasurementSeriesTest = MeasurementTest;
 
 std::vector<std::int16_t> generated(std::int16_t degree, std::int16_t count) {
     setElementCount(count);
@@ -29,7 +36,7 @@ Counts sortedOnce(int bit, std::int16_t degree, std::int16_t count) {
     return {c, o};
 }
 
-TEST(MeasurementTest, RunsUntilEnoughRunsAndEnoughTime) {
+TEST_F(MeasurementTest, RunsUntilEnoughRunsAndEnoughTime) {
     const struct {
         std::vector<std::int64_t> lengths;
         TimingRule rule;
@@ -53,7 +60,7 @@ TEST(MeasurementTest, RunsUntilEnoughRunsAndEnoughTime) {
     }
 }
 
-TEST(MeasurementTest, EveryRunSortsAFreshCopyOfTheGeneratedDataWithoutGraphics) {
+TEST_F(MeasurementTest, EveryRunSortsAFreshCopyOfTheGeneratedDataWithoutGraphics) {
     setGraphicsOn(true);
     FakeRunTimer timer;
     timer.noteData = true;
@@ -68,7 +75,7 @@ TEST(MeasurementTest, EveryRunSortsAFreshCopyOfTheGeneratedDataWithoutGraphics) 
     EXPECT_EQ(m.cell.count, 300);
 }
 
-TEST(MeasurementTest, CountsAreThoseOfOneSortOfTheSeededData) {
+TEST_F(MeasurementTest, CountsAreThoseOfOneSortOfTheSeededData) {
     for (int bit = 0; bit < algorithmCount; ++bit) {
         for (const std::int16_t degree : {unsortedDegree, twoToInsertDegree}) {
             FakeRunTimer timer;
@@ -89,7 +96,7 @@ ReportOptions smallSeries() {
     return options;
 }
 
-TEST(MeasurementSeriesTest, CellsByDegreeThenAlgorithmThenCount) {
+TEST_F(MeasurementSeriesTest, CellsByDegreeThenAlgorithmThenCount) {
     std::vector<std::tuple<int, int, int>> order;
     for (const SeriesCell& cell : seriesCells(smallSeries())) {
         order.emplace_back(cell.degree, cell.bit, cell.count);
@@ -100,7 +107,7 @@ TEST(MeasurementSeriesTest, CellsByDegreeThenAlgorithmThenCount) {
     EXPECT_EQ(order, expected);
 }
 
-TEST(MeasurementSeriesTest, TimesEveryCellInEachPassAndReportsTheProgress) {
+TEST_F(MeasurementSeriesTest, TimesEveryCellInEachPassAndReportsTheProgress) {
     FakeRunTimer timer(100'000); // 0.1 ms a run: 1 ms needs 10 runs, 2 a pass
     std::vector<SeriesStep> steps;
     const Report report =
@@ -123,7 +130,7 @@ TEST(MeasurementSeriesTest, TimesEveryCellInEachPassAndReportsTheProgress) {
     EXPECT_EQ(report.growth.size(), 4U) << "one figure per algorithm and degree";
 }
 
-TEST(MeasurementSeriesTest, AtLeastThreeRunsAndMinMsInAll) {
+TEST_F(MeasurementSeriesTest, AtLeastThreeRunsAndMinMsInAll) {
     for (const int minMs : {0, 1, 7}) {
         ReportOptions options = smallSeries();
         options.minMs = minMs;
@@ -135,7 +142,7 @@ TEST(MeasurementSeriesTest, AtLeastThreeRunsAndMinMsInAll) {
     }
 }
 
-TEST(MeasurementSeriesTest, TheSameSeedGivesTheSameCountsAnotherSeedOtherData) {
+TEST_F(MeasurementSeriesTest, TheSameSeedGivesTheSameCountsAnotherSeedOtherData) {
     ReportOptions options = smallSeries();
     options.minMs = 0;
     FakeRunTimer timer;

@@ -1,7 +1,8 @@
 #include "data/random_source.h"
 #include "fake_run_timer.h"
-#include "platform/clock/fake_clock.h"
 #include "report/report_command.h"
+#include "support/fake_clock.h"
+#include "support/program_records.h"
 #include "temporary_directory.h"
 
 #include <fstream>
@@ -11,6 +12,7 @@
 namespace {
 
 struct ReportCommandTest : ::testing::Test {
+    ScopedProgramRecords records;
     ScopedFakeClock clock;
     FakeRunTimer timer;
     std::ostringstream out;

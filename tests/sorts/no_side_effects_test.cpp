@@ -4,7 +4,6 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
@@ -17,7 +16,10 @@
 #include "sorts/merge_sort.h"
 #include "sorts/quick_sorts.h"
 #include "sorts/radix_sorts.h"
+#include "support/fake_clock.h"
+#include "support/film_recorder.h"
 #include "support/headless_film.h"
+#include "support/scoped_graphics_device.h"
 
 #include <algorithm>
 #include <atomic>
@@ -145,8 +147,6 @@ class NoSideEffectsTest : public testing::Test {
     static constexpr int leftColour = 7;
 
     NoSideEffectsTest() {
-        gfx::useHeadlessDevice(true);
-        gfx::setMarkCostMicros(0);
         leavePictureBehind();
         picture = gfx::frameBuffer().pixels();
         textHeight = gfx::textHeight();
@@ -179,6 +179,7 @@ class NoSideEffectsTest : public testing::Test {
         EXPECT_EQ(gfx::textHeight(), textHeight);
     }
 
+    ScopedGraphicsDevice device;
     ScopedFakeClock fake;
     FilmRecorder recorder;
     gfx::FrameBuffer::Pixels picture;
