@@ -5,7 +5,6 @@
 #include "platform/terminal/utf8.h"
 
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,26 @@ CommandLine parsed(std::vector<std::string> words) {
         argv.push_back(word.c_str());
     }
     return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+// "tavi 1.2.3\n": the name, three numbers with dots between, a line break.
+bool isVersionLine(const std::string& text) {
+    if (text.rfind("tavi ", 0) != 0 || text.back() != '\n') {
+        return false;
+    }
+    int numbers = 0;
+    bool inNumber = false;
+    for (const char c : text.substr(5, text.size() - 6)) {
+        if (c >= '0' && c <= '9') {
+            numbers += inNumber ? 0 : 1;
+            inNumber = true;
+        } else if (c == '.' && inNumber) {
+            inNumber = false;
+        } else {
+            return false;
+        }
+    }
+    return numbers == 3 && inNumber;
 }
 
 bool holds(const std::string& text, const std::string& part) {
@@ -46,8 +65,7 @@ TEST(CommandLineTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
     }
     const CommandLine version = parsed({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(version.output, std::regex("tavi [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-        << version.output;
+    EXPECT_TRUE(isVersionLine(version.output)) << version.output;
     EXPECT_EQ(version.output, versionText() + "\n");
     EXPECT_EQ(parsed({"--report", "--seed", "x", "--help"}).exitCode, 0) << "help goes first";
 }

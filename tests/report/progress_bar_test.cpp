@@ -69,7 +69,10 @@ TEST(ProgressBarTest, RedrawsItsLineAtMostTenTimesASecondAndBlanksItAtTheEnd) {
     EXPECT_EQ(shown.front(), '\r');
     EXPECT_EQ(shown.find('\n'), std::string::npos) << "the bar stays on its line";
     bar.clear();
-    EXPECT_EQ(out.str().substr(shown.size()), "\r" + std::string(59, ' ') + "\r");
+    std::string blank(61, ' ');
+    blank.front() = '\r';
+    blank.back() = '\r';
+    EXPECT_EQ(out.str().substr(shown.size()), blank);
     bar.clear();
     EXPECT_EQ(out.str().size(), shown.size() + 61) << "blanked once";
 }
