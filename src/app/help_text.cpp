@@ -3,8 +3,8 @@
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
 #include "platform/terminal/utf8.h"
-#include "report/growth_plots.h"
 #include "report/measurement_series.h"
+#include "report/report_pictures.h"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
 #include "report/report_command.h"
 
 #include "data/random_source.h"
-#include "report/growth_plots.h"
 #include "report/measurement_series.h"
+#include "report/report_pictures.h"
 #include "report/report_writers.h"
 
 #include <cerrno>
@@ -35,8 +35,9 @@ int terminalColumns(int fd) {
 
 } // namespace
 
-int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err,
-              ProgressBar* progress, RunTimer& timer) {
+int runReport(const ReportOptions& options, ReportContext& context) {
+    std::ostream& err = context.err;
+    ProgressBar* progress = context.progress;
     std::ofstream file;
     if (!toStandardOutput(options)) {
         file.open(options.outputPath, std::ios::out | std::ios::trunc);
@@ -45,7 +46,7 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
                                     "“ nicht schreiben: " + std::strerror(errno));
         }
     }
-    std::ostream& table = toStandardOutput(options) ? out : file;
+    std::ostream& table = toStandardOutput(options) ? context.out : file;
     try {
         if (!options.plotsDirectory.empty()) {
             std::filesystem::create_directories(options.plotsDirectory);
@@ -55,11 +56,12 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
                                 "“ nicht anlegen: " + e.code().message());
     }
     const std::uint32_t seed = options.seed.value_or(seedOfTime(timeOfDay()));
-    const Report report = measureSeries(options, seed, timer, [progress](const SeriesStep& step) {
-        if (progress) {
-            progress->show(step);
-        }
-    });
+    const Report report =
+        measureSeries(options, seed, context.timer, [progress](const SeriesStep& step) {
+            if (progress) {
+                progress->show(step);
+            }
+        });
     if (progress) {
         progress->clear();
     }
@@ -70,10 +72,10 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
                        "kann die Tabelle nicht schreiben: " + std::string(std::strerror(errno)));
     }
     if (!options.plotsDirectory.empty()) {
-        try {
-            writeGrowthPlots(report, options.plotsDirectory);
-        } catch (const PlotError& e) {
-            return failure(err, e.what());
+        const std::string failed =
+            context.writePictures(picturesOf(report), options.plotsDirectory);
+        if (!failed.empty()) {
+            return failure(err, failed);
         }
     }
     return 0;
@@ -81,9 +83,18 @@ int runReport(const ReportOptions& options, std::ostream& out, std::ostream& err
 
 int runReportOnConsole(const ReportOptions& options) {
     SteadyRunTimer timer;
-    if (isatty(STDERR_FILENO) == 1) {
-        ProgressBar progress(std::cerr, terminalColumns(STDERR_FILENO), timer);
-        return runReport(options, std::cout, std::cerr, &progress, timer);
+    ReportContext context{std::cout, std::cerr, timer, nullptr, {}};
+    if (!options.plotsDirectory.empty()) {
+        std::string error;
+        context.writePictures = loadPlotModule(plotModulePlaces(), error);
+        if (!context.writePictures) {
+            return failure(std::cerr, error);
+        }
     }
-    return runReport(options, std::cout, std::cerr, nullptr, timer);
+    if (isatty(STDERR_FILENO) != 1) {
+        return runReport(options, context);
+    }
+    ProgressBar progress(std::cerr, terminalColumns(STDERR_FILENO), timer);
+    context.progress = &progress;
+    return runReport(options, context);
 }

@@ -119,6 +119,25 @@ for stem in ("unsortiert", "2-elem-einsortieren"):
     assert svg.tag.endswith("svg") and svg.get("width") == "1400px" and svg.get("height") == "1000px"
 PYTHON
 
+# --- the picture module: beside the program or in lib/tavi/, else exit 1 at once ---
+module="$(dirname "$tavi")/tavi-plots.so"
+[ -f "$module" ] || e2e_fail "the picture module $module was not built beside tavi"
+mkdir -p "$work/alone" "$work/usr/bin" "$work/usr/lib/tavi"
+cp "$tavi" "$work/alone/tavi"
+cp "$tavi" "$work/usr/bin/tavi"
+cp "$module" "$work/usr/lib/tavi/"
+env -u TERM "$work/alone/tavi" --report --counts 50 --min-ms 0 --plots "$work/p1" \
+    </dev/null >"$work/out" 2>"$work/err"
+e2e_expect_eq "$?" 1 "exit code without the picture module"
+grep -qF "das Bildmodul tavi-plots.so fehlt" "$work/err" || e2e_fail "message: $(cat "$work/err")"
+[ -e "$work/p1" ] && e2e_fail "measured although the pictures could not be drawn"
+env -u TERM "$work/usr/bin/tavi" --report --counts 50,100 --degrees 1 --min-ms 0 \
+    --plots "$work/p2" </dev/null >"$work/out" 2>"$work/err"
+e2e_expect_eq "$?" 0 "exit code with the module in lib/tavi/"
+[ -s "$work/p2/unsortiert.png" ] || e2e_fail "no picture from the module in lib/tavi/"
+env -u TERM "$work/alone/tavi" --report --counts 50 --min-ms 0 </dev/null >"$work/out" 2>"$work/err"
+e2e_expect_eq "$?" 0 "exit code of a table without pictures and without the module"
+
 # --- the progress bar: on a terminal while it measures, then gone ------------------
 e2e_start 120 10 "$(printf '%q' "$tavi") --report --algorithms 1 --degrees 1 --counts 5000 --min-ms 2500 --output $(printf '%q' "$work/bar.txt")"
 e2e_wait_for "Durchgang 1/5: Bubble Sort, unsortiert, 5000 Elemente" 10

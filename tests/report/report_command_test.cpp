@@ -1,9 +1,10 @@
 #include "data/random_source.h"
 #include "fake_run_timer.h"
+#include "plot/cairo/picture_files.h"
 #include "report/report_command.h"
 #include "support/fake_clock.h"
 #include "support/program_records.h"
-#include "temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ struct ReportCommandTest : ::testing::Test {
         return options;
     }
     int run(const ReportOptions& options, ProgressBar* progress = nullptr) {
-        return runReport(options, out, err, progress, timer);
+        ReportContext context{out, err, timer, progress, writePictures};
+        return runReport(options, context);
     }
     static std::string contentOf(const std::filesystem::path& path) {
         std::ifstream in(path);

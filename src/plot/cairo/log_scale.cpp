@@ -1,4 +1,4 @@
-#include "report/log_scale.h"
+#include "plot/cairo/log_scale.h"
 
 #include <cmath>
 

@@ -1,12 +1,10 @@
-#include "report/plot_style.h"
-
-#include "sorts/sort_catalogue.h"
+#include "plot/cairo/plot_style.h"
 
 #include <array>
 
 namespace {
 
-constexpr std::array<Rgb, algorithmCount> colours{{
+constexpr std::array<Rgb, 14> colours{{
     {31, 78, 156},   // Bubble Sort: dark blue
     {79, 163, 224},  // Bubble Sort (optimiert): light blue
     {230, 97, 0},    // Ripple Sort: orange
@@ -26,7 +24,7 @@ constexpr std::array<Rgb, algorithmCount> colours{{
 } // namespace
 
 Rgb algorithmColour(int bit) {
-    return colours[static_cast<std::size_t>(bit)];
+    return colours[static_cast<std::size_t>(bit) % colours.size()];
 }
 
 MarkerShape algorithmMarker(int bit) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/plot_style.h"
+#include "plot/cairo/plot_style.h"
 
 #include <cairo.h>
 #include <string>

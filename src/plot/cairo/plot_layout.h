@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/plot_picture.h"
+
 #include <array>
 
 // Where the parts of a growth picture stand: a title band on top, then a
@@ -20,10 +22,6 @@ struct PlotRect {
         return x >= left && x < right && y >= top && y < bottom;
     }
 };
-
-enum class PlotPanel { comparisons = 0, operations = 1, time = 2 };
-inline constexpr std::array<PlotPanel, 3> plotPanels{PlotPanel::comparisons, PlotPanel::operations,
-                                                     PlotPanel::time};
 
 struct PlotLayout {
     PlotRect title;

@@ -1,8 +1,8 @@
-#include "report/plot_panel.h"
+#include "plot/cairo/plot_panel.h"
 
-#include "report/log_scale.h"
-#include "report/plot_style.h"
-#include "report/plot_text.h"
+#include "plot/cairo/log_scale.h"
+#include "plot/cairo/plot_style.h"
+#include "plot/cairo/plot_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +16,10 @@ struct Guide {
     std::function<double(double)> at; // value at count n
 };
 
-std::vector<double> countsOf(const std::vector<PlotSeries>& series) {
+std::vector<double> countsOf(const std::vector<PlotSeries>& series, PlotPanel panel) {
     std::vector<double> counts;
     for (const PlotSeries& s : series) {
-        for (const SeriesPoint& p : s.points) {
+        for (const SeriesPoint& p : s.points(panel)) {
             counts.push_back(p.count);
         }
     }
@@ -28,9 +28,9 @@ std::vector<double> countsOf(const std::vector<PlotSeries>& series) {
     return counts;
 }
 
-bool anyAboveZero(const std::vector<PlotSeries>& series) {
+bool anyAboveZero(const std::vector<PlotSeries>& series, PlotPanel panel) {
     for (const PlotSeries& s : series) {
-        if (!s.allZero()) {
+        if (!s.allZero(panel)) {
             return true;
         }
     }
@@ -40,7 +40,7 @@ bool anyAboveZero(const std::vector<PlotSeries>& series) {
 // The guides start together at the geometric mean of the values above 0 at
 // the smallest count, so that a line parallel to a guide grows like it. With
 // one count there is no growth to compare, and no guide.
-std::vector<Guide> guidesFor(const std::vector<PlotSeries>& series,
+std::vector<Guide> guidesFor(const std::vector<PlotSeries>& series, PlotPanel panel,
                              const std::vector<double>& counts) {
     if (counts.size() < 2) {
         return {};
@@ -49,7 +49,7 @@ std::vector<Guide> guidesFor(const std::vector<PlotSeries>& series,
     double logSum = 0;
     int n = 0;
     for (const PlotSeries& s : series) {
-        for (const SeriesPoint& p : s.points) {
+        for (const SeriesPoint& p : s.points(panel)) {
             if (p.count == firstCount && p.value > 0) {
                 logSum += std::log(p.value);
                 ++n;
@@ -65,12 +65,12 @@ std::vector<Guide> guidesFor(const std::vector<PlotSeries>& series,
             {"N log N", [=](double c) { return start * c * std::log(c) / (n0 * std::log(n0)); }}};
 }
 
-DecadeRange valueRange(const std::vector<PlotSeries>& series, const std::vector<Guide>& guides,
-                       const std::vector<double>& counts) {
+DecadeRange valueRange(const std::vector<PlotSeries>& series, PlotPanel panel,
+                       const std::vector<Guide>& guides, const std::vector<double>& counts) {
     double lo = HUGE_VAL;
     double hi = 0;
     for (const PlotSeries& s : series) {
-        for (const SeriesPoint& p : s.points) {
+        for (const SeriesPoint& p : s.points(panel)) {
             if (p.value > 0) {
                 lo = std::min(lo, p.value);
                 hi = std::max(hi, p.value);
@@ -166,12 +166,13 @@ void labelGuides(cairo_t* cr, const std::vector<Guide>& guides, const LogScale& 
     }
 }
 
-void drawSeries(cairo_t* cr, const PlotSeries& s, int drawn, const LogScale& x, const LogScale& y) {
-    setColour(cr, algorithmColour(s.bit));
+void drawSeries(cairo_t* cr, const PlotSeries& s, PlotPanel panel, int drawn, const LogScale& x,
+                const LogScale& y) {
+    setColour(cr, algorithmColour(s.colour));
     cairo_set_line_width(cr, seriesLineWidth(drawn));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     bool drawing = false;
-    for (const SeriesPoint& p : s.points) {
+    for (const SeriesPoint& p : s.points(panel)) {
         if (!(p.value > 0)) {
             drawing = false;
             continue;
@@ -180,9 +181,9 @@ void drawSeries(cairo_t* cr, const PlotSeries& s, int drawn, const LogScale& x, 
         drawing = true;
     }
     cairo_stroke(cr);
-    for (const SeriesPoint& p : s.points) {
+    for (const SeriesPoint& p : s.points(panel)) {
         if (p.value > 0) {
-            drawMarker(cr, algorithmMarker(s.bit), x.at(p.count), y.at(p.value),
+            drawMarker(cr, algorithmMarker(s.colour), x.at(p.count), y.at(p.value),
                        seriesMarkerSize(drawn));
         }
     }
@@ -205,16 +206,16 @@ void drawFrame(cairo_t* cr, PlotPanel panel, const PlotRect& box, const PlotRect
 void drawPanel(cairo_t* cr, PlotPanel panel, const std::vector<PlotSeries>& series) {
     const PlotRect& box = plotLayout().panels[static_cast<int>(panel)];
     const PlotRect& area = plotLayout().areas[static_cast<int>(panel)];
-    const std::vector<double> counts = countsOf(series);
-    if (!anyAboveZero(series)) {
+    const std::vector<double> counts = countsOf(series, panel);
+    if (!anyAboveZero(series, panel)) {
         drawFrame(cr, panel, box, area);
         setFont(cr, 14);
         drawText(cr, "keine Werte über 0", (area.left + area.right) / 2,
                  (area.top + area.bottom) / 2, Align::centre);
         return;
     }
-    const std::vector<Guide> guides = guidesFor(series, counts);
-    const DecadeRange range = valueRange(series, guides, counts);
+    const std::vector<Guide> guides = guidesFor(series, panel, counts);
+    const DecadeRange range = valueRange(series, panel, guides, counts);
     const LogScale x = countScale(counts, area);
     const LogScale y(range.lo, range.hi, area.bottom, area.top);
     drawCountAxis(cr, x, counts, area);
@@ -225,7 +226,7 @@ void drawPanel(cairo_t* cr, PlotPanel panel, const std::vector<PlotSeries>& seri
     cairo_clip(cr);
     drawGuides(cr, guides, x, y, counts);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        drawSeries(cr, series[i], static_cast<int>(i), x, y);
+        drawSeries(cr, series[i], panel, static_cast<int>(i), x, y);
     }
     cairo_restore(cr);
     labelGuides(cr, guides, x, y, counts);

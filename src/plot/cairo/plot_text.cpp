@@ -1,4 +1,4 @@
-#include "report/plot_text.h"
+#include "plot/cairo/plot_text.h"
 
 #include <numbers>
 

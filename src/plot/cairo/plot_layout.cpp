@@ -1,4 +1,4 @@
-#include "report/plot_layout.h"
+#include "plot/cairo/plot_layout.h"
 
 namespace {
 
