@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev libsdl2-dev libhersheyfont-dev hershey-fonts-data
+  libcli11-dev libcairo2-dev fonts-dejavu-core
   clang-format tmux xvfb imagemagick x11-utils python3
 )
 
