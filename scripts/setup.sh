@@ -8,6 +8,7 @@ packages=(
   libncurses-dev libsdl2-dev libhersheyfont-dev hershey-fonts-data
   libcli11-dev libcairo2-dev fonts-dejavu-core
   clang-format tmux xvfb imagemagick x11-utils python3
+  dpkg-dev file lintian man-db desktop-file-utils
 )
 
 missing=()
