@@ -51,6 +51,10 @@ e2e_start() {
     mkdir -p "$E2E_RUN"
     printf 'set -g status off\nset -g remain-on-exit on\nset -g exit-empty off\n' >"$E2E_DIR/tmux.conf"
     {
+        # Ctrl+C, Ctrl+\ and Ctrl+Z reach the whole process group: the shell
+        # survives them, and a trap with a command, unlike an ignored signal,
+        # leaves the program the default action.
+        echo "trap : INT QUIT TSTP"
         echo "stty -g >'$E2E_RUN/stty.before' 2>/dev/null"
         echo "$command"
         echo "echo \$? >'$E2E_RUN/exit.tmp'"

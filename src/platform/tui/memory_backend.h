@@ -13,6 +13,8 @@
 // when the program asks for the event after it, so it sees the screen as
 // the events before it left it. Once the script is used up every further
 // request gets Esc, so any program loop ends, and these Esc are counted.
+// Input typed while the program reads nothing (during a run) is buffered
+// instead: pollEvent yields it, and waitEvent before the script.
 class MemoryBackend : public Backend {
   public:
     // Script
@@ -24,10 +26,14 @@ class MemoryBackend : public Backend {
     MemoryBackend& click(int x, int y);
     MemoryBackend& add(const Event& event);
     MemoryBackend& then(std::function<void()> check);
+    // Input that has arrived but has not been read yet (call it from a check
+    // or from whatever runs while the program is busy).
+    void buffer(const Event& event, int times = 1);
 
     // Backend
     void flush(const ScreenBuffer& screen) override;
     Event waitEvent() override;
+    std::optional<Event> pollEvent() override;
     void invalidate() override { ++invalidations_; }
     void showMouse() override { ++mouseShows_; }
 
@@ -50,6 +56,7 @@ class MemoryBackend : public Backend {
     using Step = std::variant<Event, std::function<void()>>;
 
     std::deque<Step> script_;
+    std::deque<Event> buffered_;
     ScreenBuffer screen_;
     int flushes_ = 0;
     int invalidations_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/tui/terminal_backend.h"
 
+#include "platform/terminal/curses_after_stop.h"
 #include "platform/terminal/curses_colours.h"
 #include "platform/tui/terminal_glyph.h"
 #include "platform/tui/terminal_locale.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,22 @@ void learnCommonKeySequences() {
     }
 }
 
+// With flow control on, Ctrl+S freezes the display while keys still act.
+// Off while the program runs; curses keeps it so as its program modes.
+void switchOffFlowControl() {
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) != 0) {
+        return;
+    }
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+    def_prog_mode();
+}
+
+bool isPlainEscape(const Event& event) {
+    return event.kind == EventKind::keyDown && event.key == Key::escape && !event.alt;
+}
+
 } // namespace
 
 TerminalOpening newTerminalBackend() {
@@ -69,12 +87,16 @@ TerminalOpening newTerminalBackend() {
     if (name.empty()) {
         return {nullptr, unusableTerminal("Die Umgebungsvariable TERM ist nicht gesetzt.")};
     }
+    // Curses changes the modes as it starts: the shell's are taken before.
+    guardTerminal(STDOUT_FILENO);
     screen* terminal = newterm(name.c_str(), stdout, stdin);
     if (terminal == nullptr) {
+        disarmTerminalRestore();
         return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name + "“ ist unbekannt.")};
     }
     if (!canAddressCursor()) {
         endwin();
+        disarmTerminalRestore();
         delscreen(terminal);
         return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name +
                                           "“ kann den Cursor nicht frei setzen.")};
@@ -93,6 +115,7 @@ TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     meta(stdscr, TRUE);
     learnCommonKeySequences();
     set_escdelay(escapeDelayMs);
+    switchOffFlowControl();
     enableMouse();
     colourMode_ = startCursesColours();
     const cchar_t blank = cursesCell(L' ', surroundAttribute, colourMode_);
@@ -108,8 +131,7 @@ TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
 
 TerminalBackend::~TerminalBackend() {
     set_term(terminal_);
-    endwin();
-    disarmTerminalRestore();
+    leaveCursesTerminal();
     delscreen(terminal_);
 }
 
@@ -119,6 +141,7 @@ void TerminalBackend::flush(const ScreenBuffer& screen) {
         return; // the message stays until the terminal is large enough
     }
     drawScreen(screen);
+    repaintAfterStop();
     wrefresh(stdscr);
 }
 
@@ -145,27 +168,44 @@ void TerminalBackend::enableMouse() {
 
 Event TerminalBackend::waitEvent() {
     while (events_.empty()) {
-        readInput();
+        readInput(true);
     }
     const Event event = events_.front();
     events_.pop_front();
     return event;
 }
 
-void TerminalBackend::readInput() {
+std::optional<Event> TerminalBackend::pollEvent() {
+    while (events_.empty() && readInput(false)) {
+    }
+    if (events_.empty()) {
+        return std::nullopt;
+    }
+    const Event event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+bool TerminalBackend::readInput(bool wait) {
+    // A stop interrupts the read: the screen comes back before the next one.
+    if (repaintAfterStop()) {
+        wrefresh(stdscr);
+    }
     // After an Esc curses has already waited for the rest of a sequence:
     // whatever belongs to it is there at once.
     const bool followUp = decoder_.waiting();
-    wtimeout(stdscr, followUp ? 0 : -1);
+    wtimeout(stdscr, followUp || !wait ? 0 : -1);
     wint_t code = 0;
     const int status = wget_wch(stdscr, &code);
     if (status == ERR) {
         if (followUp) {
             deliver(decoder_.idle());
-        } else {
+            return true;
+        }
+        if (wait) {
             handleReadError();
         }
-        return;
+        return false;
     }
     const KeyInput input{status == KEY_CODE_YES, static_cast<int>(code)};
     if (input.isKeyCode && (input.code == KEY_RESIZE || input.code == KEY_MOUSE)) {
@@ -175,9 +215,10 @@ void TerminalBackend::readInput() {
         } else {
             readMouse();
         }
-        return;
+        return true;
     }
     deliver(decoder_.feed(input));
+    return true;
 }
 
 void TerminalBackend::readMouse() {
@@ -188,11 +229,16 @@ void TerminalBackend::readMouse() {
     deliver(decodeMouse(report.bstate, {report.x, report.y}, layout_));
 }
 
+// While the terminal is too small nothing of the screen is visible and input
+// would act blindly; only Esc works, and ends the program as the message says.
 void TerminalBackend::deliver(const std::vector<Event>& events) {
-    if (!layout_.fits()) {
-        return; // nothing of the screen is visible: input would act blindly
+    for (const Event& event : events) {
+        if (layout_.fits()) {
+            events_.push_back(event);
+        } else if (isPlainEscape(event)) {
+            events_.push_back(Event::quit());
+        }
     }
-    events_.insert(events_.end(), events.begin(), events.end());
 }
 
 void TerminalBackend::handleReadError() {
