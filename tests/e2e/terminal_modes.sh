@@ -1,7 +1,8 @@
 #!/bin/bash
 # Terminal modes in a real terminal (tmux): flow control (Ctrl+S, Ctrl+Q) is
 # off while the program runs, so Ctrl+S does not freeze the display, and is
-# back as it was afterwards, also after a signal; on terminals without an
+# back as it was afterwards, also after a signal; a Ctrl+S typed before the
+# program started does not hold it up; on terminals without an
 # alternate screen (vt100, linux, ansi) the screen is cleared at the end, so
 # the last dialog does not stay under the shell's prompt.
 # $1: the tavi binary.
@@ -35,6 +36,16 @@ for ending in Escape TERM; do
     e2e_expect_terminal_given_back "after $ending"
     e2e_expect_eq "$(flow_control)" "ixon -ixoff" "flow control as before, after $ending"
 done
+
+# --- Ctrl+S typed before the program has the terminal ---------------------------------------------
+# It stops the output while the shell's flow control is on; the program must
+# start it again, or it would wait forever to write its screen.
+e2e_start 80 25 "sleep 0.5; $tavi"
+e2e_keys C-s
+e2e_wait_for "$main_headline"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after a Ctrl+S before the start"
+e2e_expect_terminal_given_back "after a Ctrl+S before the start"
 
 # --- terminals without an alternate screen ----------------------------------------------------
 # screen_text: the screen without blank lines and without the shell's report of a signal.

@@ -59,14 +59,17 @@ void learnCommonKeySequences() {
 }
 
 // With flow control on, Ctrl+S freezes the display while keys still act.
-// Off while the program runs; curses keeps it so as its program modes.
+// Off while the program runs; curses takes it into its program modes, which
+// its later mode changes start from. Output that a Ctrl+S typed before has
+// stopped is restarted: without flow control no Ctrl+Q could do it.
 void switchOffFlowControl() {
     termios modes{};
     if (tcgetattr(STDOUT_FILENO, &modes) != 0) {
         return;
     }
     modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-    tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+    tcflow(STDOUT_FILENO, TCOON);
     def_prog_mode();
 }
 
@@ -107,6 +110,7 @@ TerminalOpening newTerminalBackend() {
 TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     set_term(terminal_);
     armTerminalRestore();
+    switchOffFlowControl(); // before curses writes anything: a stopped output would hold it
     cbreak();
     noecho();
     nonl();
@@ -115,7 +119,6 @@ TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     meta(stdscr, TRUE);
     learnCommonKeySequences();
     set_escdelay(escapeDelayMs);
-    switchOffFlowControl();
     enableMouse();
     colourMode_ = startCursesColours();
     const cchar_t blank = cursesCell(L' ', surroundAttribute, colourMode_);

@@ -80,9 +80,10 @@ void leaveCursesTerminal() {
     }
     cursesArmed = false;
     endwin();
-    tcsetattr(terminalFd, TCSADRAIN, &shellModes);
-    disarmTerminalRestore();
     writeAll(clearAfterEndwin);
+    tcsetattr(terminalFd, TCSADRAIN, &shellModes);
+    // Only now: a signal up to here still gives everything back.
+    disarmTerminalRestore();
 }
 
 void disarmTerminalRestore() {
