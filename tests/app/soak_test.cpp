@@ -5,7 +5,9 @@
 // the main dialog's Cancel once the stream is over.
 //
 // The stream is reproducible from its seed, printed with every failure; CI
-// uses a fixed seed, TAVI_SOAK_SEED=<number> tries another.
+// uses a fixed seed, TAVI_SOAK_SEED=<number> tries another. Fatal signals at
+// random moments need the real program on a real terminal: the signal soak
+// (tests/tools/signal_soak.cpp) runs it so.
 
 #include "app/sort_app.h"
 #include "model/choices.h"

@@ -138,7 +138,9 @@ void installHandlersOnce() {
 
 std::size_t copyCut(char* room, std::string_view text) {
     const std::size_t length = std::min(text.size(), sequenceRoom);
-    std::memcpy(room, text.data(), length);
+    if (length > 0) { // an empty text may have no data at all
+        std::memcpy(room, text.data(), length);
+    }
     return length;
 }
 
