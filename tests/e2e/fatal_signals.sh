@@ -45,7 +45,7 @@ mkdir -p "$core_dir"
 start_tavi "cd '$core_dir' && ulimit -c unlimited && $tavi"
 e2e_keys 'C-\'
 expect_ended_by QUIT "typed as Ctrl+\\"
-if grep -qa AddressSanitizer "$1"; then
+if ldd "$1" 2>/dev/null | grep -q libasan; then
     echo "no core expected: the sanitizer build switches cores off"
 elif [ "$(cat /proc/sys/kernel/core_pattern)" = core ]; then
     compgen -G "$core_dir/core*" >/dev/null || e2e_fail "Ctrl+\\ left no core"

@@ -51,9 +51,13 @@ e2e_expect_terminal_given_back "after a Ctrl+S before the start"
 # screen_text: the screen without blank lines and without the shell's report of a signal.
 screen_text() { e2e_screen | grep -v '^ *$' | grep -vx 'Terminated'; }
 
+# For TERM=linux curses opens and closes libgpm, which keeps a few bytes to the
+# end; the sanitizer build must see past the closed library to the suppression
+# of curses' mouse start (tests/lsan.supp). Release builds ignore the option.
+asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 for terminal in vt100 linux ansi; do
     for ending in Escape TERM; do
-        e2e_start 80 25 "env TERM=$terminal $tavi"
+        e2e_start 80 25 "env TERM=$terminal ASAN_OPTIONS=$asan_options $tavi"
         e2e_wait_for "$main_headline"
         if [ "$ending" = Escape ]; then
             e2e_keys Escape

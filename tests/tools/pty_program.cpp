@@ -1,5 +1,6 @@
 #include "pty_program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,19 @@
 namespace {
 
 const std::string mark = "#pty-program-mark#";
+
+// For TERM=linux curses opens and closes libgpm, which keeps a few bytes to
+// the end; the sanitizer build must see past the closed library to the
+// suppression of curses' mouse start (tests/lsan.supp).
+void lookThroughGpm() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string slowUnwind = "fast_unwind_on_malloc=0";
+    setenv("ASAN_OPTIONS",
+           (options != nullptr && *options != '\0' ? std::string(options) + ":" : "")
+               .append(slowUnwind)
+               .c_str(),
+           1);
+}
 
 [[noreturn]] void runInChild(int slave, const std::string& path, const std::string& terminalType,
                              bool cores) {
@@ -36,6 +50,9 @@ const std::string mark = "#pty-program-mark#";
     unsetenv("WAYLAND_DISPLAY");
     setenv("TERM", terminalType.c_str(), 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    if (terminalType == "linux") {
+        lookThroughGpm();
+    }
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
@@ -101,10 +118,26 @@ std::string PtyProgram::read(int timeoutMs) {
 }
 
 std::string PtyProgram::readToEnd() {
-    if (::write(slave_, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) {
-        return read(100);
-    }
+    // A Ctrl+S typed after the program gave flow control back may have
+    // stopped the output (a Ctrl+Q starts it again), and unread output may
+    // fill the terminal: the mark is written without waiting, reading what
+    // is there in between.
+    type("\x11");
+    fcntl(slave_, F_SETFL, fcntl(slave_, F_GETFL) | O_NONBLOCK);
     std::string text;
+    std::string_view unwritten = mark;
+    while (!unwritten.empty()) {
+        const ssize_t written = ::write(slave_, unwritten.data(), unwritten.size());
+        if (written > 0) {
+            unwritten.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        const std::string more = read(100);
+        if (more.empty() && errno != EAGAIN) {
+            return text; // the mark cannot be written: what there was
+        }
+        text += more;
+    }
     while (text.size() < mark.size() ||
            text.compare(text.size() - mark.size(), mark.size(), mark) != 0) {
         const std::string more = read(5000);

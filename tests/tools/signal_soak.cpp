@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path("/");
     std::filesystem::remove_all(cores);
     soak.summary();
-    if (passed && soak.withScreen() * 2 < soak.rounds()) {
+    if (passed && onlyRound == 0 && soak.withScreen() * 2 < soak.rounds()) {
         std::fprintf(stderr, "FAIL: too few rounds reached the program's screen\n");
         passed = false;
     }

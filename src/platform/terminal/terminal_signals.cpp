@@ -42,8 +42,6 @@ void writeAll(const char* bytes, std::size_t length) {
 }
 
 void leaveTerminal() {
-    // Output a Ctrl+S stopped would hold the bytes, and the process, forever.
-    tcflow(restore.fd, TCOON);
     writeAll(restore.leave, restore.leaveLength);
     tcsetattr(restore.fd, TCSANOW, &restore.shellModes);
 }

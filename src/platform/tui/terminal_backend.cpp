@@ -60,8 +60,8 @@ void learnCommonKeySequences() {
 
 // With flow control on, Ctrl+S freezes the display while keys still act.
 // Off while the program runs; curses takes it into its program modes, which
-// its later mode changes start from. Output that a Ctrl+S typed before has
-// stopped is restarted: without flow control no Ctrl+Q could do it.
+// its later mode changes start from. Switching it off also starts the output
+// again if a Ctrl+S typed before has stopped it.
 void switchOffFlowControl() {
     termios modes{};
     if (tcgetattr(STDOUT_FILENO, &modes) != 0) {
@@ -69,7 +69,6 @@ void switchOffFlowControl() {
     }
     modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
     tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
-    tcflow(STDOUT_FILENO, TCOON);
     def_prog_mode();
 }
 
