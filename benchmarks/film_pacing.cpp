@@ -14,11 +14,12 @@
 #include "data/test_data.h"
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
+#include "support/fake_clock.h"
+#include "support/film_recorder.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

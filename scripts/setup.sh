@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev libsdl2-dev libhersheyfont-dev hershey-fonts-data
-  tmux xvfb imagemagick python3
+  clang-format tmux xvfb imagemagick python3
 )
 
 missing=()

@@ -14,14 +14,15 @@
 #include "model/result_table.h"
 #include "model/sort_settings.h"
 #include "platform/clock/clock.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/pacer.h"
 #include "platform/tui/button.h"
 #include "platform/tui/check_boxes.h"
 #include "platform/tui/data_record.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/hot_text.h"
-#include "platform/tui/memory_backend.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
+#include "support/scoped_clock.h"
+#include "support/scoped_graphics_device.h"
 #include "ui/info_dialog.h"
 
 #include <algorithm>
@@ -84,25 +85,18 @@ class SoakClock final : public Clock {
     std::int64_t micros_ = 0;
 };
 
-// What the soak needs around it: its clock, the headless device without
-// drawing cost, and the defaults back afterwards.
+// What the soak needs around it: its clock and the headless device without
+// drawing cost, each put back as it was afterwards with the program-wide
+// records.
 class SoakEnvironment {
   public:
-    explicit SoakEnvironment(std::uint64_t seed) : clock_(seed) {
-        installClock(&clock_);
-        gfx::useHeadlessDevice(true);
-        gfx::setMarkCostMicros(0);
-    }
-    ~SoakEnvironment() {
-        gfx::setMarkCostMicros(gfx::defaultMarkCostMicros);
-        gfx::useHeadlessDevice(false);
-        installClock(nullptr);
-    }
-    SoakEnvironment(const SoakEnvironment&) = delete;
-    SoakEnvironment& operator=(const SoakEnvironment&) = delete;
+    explicit SoakEnvironment(std::uint64_t seed) : clock_(seed) {}
 
   private:
+    ScopedProgramRecords records_;
     SoakClock clock_;
+    ScopedClock installedClock_{clock_};
+    ScopedGraphicsDevice device_;
 };
 
 enum class Scene { main, information, page, author, results, messageBox };

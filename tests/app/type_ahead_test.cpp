@@ -6,9 +6,9 @@
 #include "platform/gfx/key_press.h"
 #include "platform/tui/application.h"
 #include "platform/tui/dialog.h"
-#include "platform/tui/memory_backend.h"
 #include "screen/film_observer.h"
 #include "support/headless_film.h"
+#include "support/memory_backend.h"
 
 #include <functional>
 #include <gtest/gtest.h>

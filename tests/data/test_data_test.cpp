@@ -1,6 +1,6 @@
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "platform/gfx/key_press.h"
 #include "platform/gfx/sdl_keys.h"
 #include "platform/gfx_fixture.h"
+#include "platform/scoped_no_display.h"
 
 #include <SDL.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -25,16 +25,9 @@ class FakeDevice final : public gfx::Device {
 
 class DeviceChoiceTest : public testing::Test {
   protected:
-    DeviceChoiceTest() {
-        // No display: no window can be opened.
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        gfx::useHeadlessDevice(false);
-    }
     ~DeviceChoiceTest() override {
         gfx::leaveGraphicsMode();
         gfx::setWindowlessDevice(nullptr);
-        gfx::useHeadlessDevice(true);
     }
 
     static std::string deviceAfterEntering() {
@@ -44,6 +37,8 @@ class DeviceChoiceTest : public testing::Test {
         return name;
     }
 
+    ScopedNoDisplay noDisplay; // no window can be opened
+    ScopedGraphicsDevice device{false};
     ScopedFakeClock fake;
 };
 

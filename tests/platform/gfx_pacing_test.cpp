@@ -1,5 +1,6 @@
 #include "platform/gfx/pacer.h"
 #include "platform/gfx_fixture.h"
+#include "support/scoped_clock.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -77,12 +78,13 @@ class LateClock final : public Clock {
 
 TEST_F(PacingTest, WaitsRunAgainstAbsoluteDeadlinesSoOvershootDoesNotAddUp) {
     LateClock late;
-    installClock(&late);
-    gfx::enterGraphicsMode();
-    for (int i = 0; i < 3; ++i) {
-        gfx::delay(5);
+    {
+        const ScopedClock installed(late);
+        gfx::enterGraphicsMode();
+        for (int i = 0; i < 3; ++i) {
+            gfx::delay(5);
+        }
     }
-    installClock(&fake.clock);
     EXPECT_EQ(late.requested, (std::vector<std::int64_t>{5000, 4700, 4700}));
     EXPECT_EQ(late.micros, 15300);
 }

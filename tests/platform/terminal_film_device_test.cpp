@@ -1,13 +1,14 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/present_policy.h"
 #include "platform/gfx/terminal_film.h"
 #include "platform/gfx/terminal_film_device.h"
+#include "platform/scoped_no_display.h"
 #include "platform/terminal_film_fake_writer.h"
+#include "support/fake_clock.h"
+#include "support/scoped_graphics_device.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,10 +21,6 @@ constexpr int lightGreen = 10;
 class TerminalFilmDeviceTest : public testing::Test {
   protected:
     TerminalFilmDeviceTest() {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        gfx::useHeadlessDevice(false);
-        gfx::setMarkCostMicros(0);
         gfx::setWindowlessDevice([this] {
             return std::make_unique<gfx::TerminalFilmDevice>(
                 [this] { return std::make_unique<FakeFilmWriter>(terminal); });
@@ -32,7 +29,6 @@ class TerminalFilmDeviceTest : public testing::Test {
     ~TerminalFilmDeviceTest() override {
         gfx::leaveGraphicsMode();
         gfx::setWindowlessDevice(nullptr);
-        gfx::useHeadlessDevice(true);
     }
 
     void drawAt(std::int64_t micros, int x, int y, int colour) {
@@ -52,6 +48,8 @@ class TerminalFilmDeviceTest : public testing::Test {
         return true;
     }
 
+    ScopedNoDisplay noDisplay;
+    ScopedGraphicsDevice device{false};
     ScopedFakeClock fake;
     FakeTerminal terminal{{80, 24}};
 };

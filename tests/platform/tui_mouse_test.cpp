@@ -6,8 +6,6 @@
 
 namespace {
 
-using MouseTest = TuiTest;
-
 Event down(int x, int y, int button = leftButton) {
     return Event::mouse(EventKind::mouseDown, {x, y}, button);
 }
@@ -72,34 +70,37 @@ const Gesture gestures[] = {
      true},
 };
 
-TEST_F(MouseTest, ButtonsAndTheCloseIconActOnTheReleaseOfTheLeftButtonOnThem) {
+TEST(MouseTest, ButtonsAndTheCloseIconActOnTheReleaseOfTheLeftButtonOnThem) {
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.name);
+        MemoryBackend backend;
+        Application app(backend);
+        app.init();
         SettingsDialog s;
         const View* focusBefore = s.dialog->current();
         for (const Event& e : g.events) {
             backend.add(e);
         }
-        bool stillOpen = false;
+        if (g.ends) {
+            EXPECT_EQ(app.execView(s.dialog.get()), *g.ends);
+            EXPECT_EQ(backend.escapesAfterScript(), 0);
+            continue;
+        }
         backend.then([&] {
-            stillOpen = app.modalView() == s.dialog.get();
+            EXPECT_EQ(app.modalView(), s.dialog.get()) << "the dialog is still open";
             if (g.focusStays) {
                 EXPECT_EQ(s.dialog->current(), focusBefore);
             }
         });
-        const int result = app.execView(s.dialog.get());
-        if (g.ends) {
-            EXPECT_EQ(result, *g.ends);
-            EXPECT_EQ(backend.escapesAfterScript(), 0);
-        } else {
-            EXPECT_TRUE(stillOpen);
-            EXPECT_EQ(backend.escapesAfterScript(), 1) << "only the Esc after the script ended it";
-        }
-        backend = MemoryBackend();
+        EXPECT_EQ(app.execView(s.dialog.get()), cmCancel);
+        EXPECT_EQ(backend.escapesAfterScript(), 1) << "only the Esc after the script ended it";
     }
 }
 
-TEST_F(MouseTest, AClickFocusesTheButtonOnThePressAndPressesItOnTheRelease) {
+TEST(MouseTest, AClickFocusesTheButtonOnThePressAndPressesItOnTheRelease) {
+    MemoryBackend backend;
+    Application app(backend);
+    app.init();
     SettingsDialog s;
     backend.add(down(5, endeY)).then([&] {
         EXPECT_EQ(s.dialog->current(), s.information);

@@ -1,4 +1,19 @@
-#include "platform/tui/memory_backend.h"
+#include "support/memory_backend.h"
+
+#include <gtest/gtest.h>
+
+MemoryBackend::~MemoryBackend() {
+    for (const Step& step : script_) {
+        if (std::holds_alternative<EndMark>(step)) {
+            return;
+        }
+        if (const auto* check = std::get_if<Check>(&step)) {
+            ADD_FAILURE_AT(check->where.file_name(), static_cast<int>(check->where.line()))
+                << "this scripted check never ran: the program stopped asking for events "
+                   "before it (mayEndHere() marks where it may stop)";
+        }
+    }
+}
 
 MemoryBackend& MemoryBackend::press(Key key, int times) {
     for (int i = 0; i < times; ++i) {
@@ -28,8 +43,13 @@ MemoryBackend& MemoryBackend::add(const Event& event) {
     return *this;
 }
 
-MemoryBackend& MemoryBackend::then(std::function<void()> check) {
-    script_.emplace_back(std::move(check));
+MemoryBackend& MemoryBackend::then(std::function<void()> check, std::source_location where) {
+    script_.emplace_back(Check{std::move(check), where});
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::mayEndHere() {
+    script_.emplace_back(EndMark{});
     return *this;
 }
 
@@ -63,7 +83,9 @@ Event MemoryBackend::waitEvent() {
         if (auto* event = std::get_if<Event>(&step)) {
             return *event;
         }
-        std::get<std::function<void()>>(step)();
+        if (auto* check = std::get_if<Check>(&step)) {
+            check->run();
+        }
     }
     ++escapesAfterScript_;
     return Event::keyDown(Key::escape);
