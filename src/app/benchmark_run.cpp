@@ -73,6 +73,9 @@ void runBenchmark() {
     for (int k = 0; k < 16; ++k) {
         runFlags[k] = (sortSettings.algorithmMask >> k & 1) != 0;
     }
+    // No events are read until the results dialog: what is typed meanwhile
+    // waits for it, but only as much as a keyboard buffer holds.
+    application().beginTypeAhead();
     for (int bit = 0; bit < algorithmCount; ++bit) {
         if (!runFlags[bit]) {
             continue;
@@ -85,5 +88,6 @@ void runBenchmark() {
         application().redraw();
         application().showMouse();
     }
+    application().endTypeAhead();
     showResults();
 }

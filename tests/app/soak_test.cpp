@@ -5,7 +5,9 @@
 // the main dialog's Cancel once the stream is over.
 //
 // The stream is reproducible from its seed, printed with every failure; CI
-// uses a fixed seed, TAVI_SOAK_SEED=<number> tries another.
+// uses a fixed seed, TAVI_SOAK_SEED=<number> tries another. Fatal signals at
+// random moments need the real program on a real terminal: the signal soak
+// (tests/tools/signal_soak.cpp) runs it so.
 
 #include "app/sort_app.h"
 #include "model/choices.h"
@@ -134,11 +136,16 @@ const char* sceneName(Scene scene) {
     return "?";
 }
 
-// One key is one event, one click two.
+// One key is one event, a click or a drag two (a press and its release).
 using Action = std::vector<Event>;
 
+Action gesture(Point press, Point release, int button = leftButton) {
+    return {Event::mouse(EventKind::mouseDown, press, button),
+            Event::mouse(EventKind::mouseUp, release, button)};
+}
+
 Action click(Point where) {
-    return {Event::mouse(EventKind::mouseDown, where), Event::mouse(EventKind::mouseUp, where, 0)};
+    return gesture(where, where);
 }
 
 // Where a click does something in the dialog: its buttons, its cluster items
@@ -190,7 +197,14 @@ Action randomAction(const Dialog& dialog, Dice& dice) {
         return click({dice.below(80), dice.below(25)});
     }
     const std::vector<Point> targets = targetsOf(dialog, dice);
-    return click(targets[dice.below(static_cast<int>(targets.size()))]);
+    const Point target = targets[dice.below(static_cast<int>(targets.size()))];
+    if (kind < 80) {
+        return gesture(target, {dice.below(80), dice.below(25)}); // dragged off, mostly
+    }
+    if (kind < 83) {
+        return gesture(target, target, dice.chance(50) ? rightButton : middleButton);
+    }
+    return click(target);
 }
 
 // What an action does to the main dialog, as far as the soak must know.
@@ -209,22 +223,34 @@ Outcome outcomeOfCommand(int command) {
     }
 }
 
+bool onCloseIcon(const Dialog& dialog, Point where) {
+    const Rect frame = dialog.screenBounds();
+    return where.y == frame.a.y && where.x >= frame.a.x + 2 && where.x <= frame.a.x + 4;
+}
+
+// A button or the close icon acts when the left button is pressed and
+// released on it.
+Outcome gestureOutcome(const Dialog& dialog, const Event& press, const Event& release) {
+    if (press.buttons != leftButton) {
+        return Outcome::stays;
+    }
+    if (onCloseIcon(dialog, press.where) && onCloseIcon(dialog, release.where)) {
+        return Outcome::ends;
+    }
+    for (std::size_t i = 0; i < dialog.childCount(); ++i) {
+        const auto* button = dynamic_cast<const Button*>(dialog.child(i));
+        if (button != nullptr && button->isOnFace(press.where) && button->isOnFace(release.where)) {
+            return outcomeOfCommand(button->command());
+        }
+    }
+    return Outcome::stays;
+}
+
 Outcome mainDialogOutcome(const Dialog& dialog, const Action& action) {
     const Event& event = action.front();
     const auto* focused = dynamic_cast<const Button*>(dialog.current());
     if (event.kind == EventKind::mouseDown) {
-        const Rect frame = dialog.screenBounds();
-        if (event.where.y == frame.a.y && event.where.x >= frame.a.x + 2 &&
-            event.where.x <= frame.a.x + 4) {
-            return Outcome::ends;
-        }
-        for (std::size_t i = 0; i < dialog.childCount(); ++i) {
-            const auto* button = dynamic_cast<const Button*>(dialog.child(i));
-            if (button != nullptr && button->screenBounds().contains(event.where)) {
-                return outcomeOfCommand(button->command());
-            }
-        }
-        return Outcome::stays;
+        return gestureOutcome(dialog, event, action.back());
     }
     if (event.key == Key::escape) {
         return Outcome::ends;

@@ -35,7 +35,7 @@ MemoryBackend& MemoryBackend::alt(char32_t letter) {
 
 MemoryBackend& MemoryBackend::click(int x, int y) {
     add(Event::mouse(EventKind::mouseDown, {x, y}));
-    return add(Event::mouse(EventKind::mouseUp, {x, y}, 0));
+    return add(Event::mouse(EventKind::mouseUp, {x, y}));
 }
 
 MemoryBackend& MemoryBackend::add(const Event& event) {
@@ -58,7 +58,25 @@ void MemoryBackend::flush(const ScreenBuffer& screen) {
     ++flushes_;
 }
 
+void MemoryBackend::buffer(const Event& event, int times) {
+    for (int i = 0; i < times; ++i) {
+        buffered_.push_back(event);
+    }
+}
+
+std::optional<Event> MemoryBackend::pollEvent() {
+    if (buffered_.empty()) {
+        return std::nullopt;
+    }
+    const Event event = buffered_.front();
+    buffered_.pop_front();
+    return event;
+}
+
 Event MemoryBackend::waitEvent() {
+    if (std::optional<Event> event = pollEvent()) {
+        return *event;
+    }
     while (!script_.empty()) {
         Step step = std::move(script_.front());
         script_.pop_front();

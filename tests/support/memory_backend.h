@@ -14,6 +14,8 @@
 // when the program asks for the event after it, so it sees the screen as
 // the events before it left it. Once the script is used up every further
 // request gets Esc, so any program loop ends, and these Esc are counted.
+// Input typed while the program reads nothing (during a run) is buffered
+// instead: pollEvent yields it, and waitEvent before the script.
 //
 // A check that never ran because the program stopped asking for events
 // fails the test when the backend goes, unless the script says with
@@ -38,10 +40,14 @@ class MemoryBackend : public Backend {
                         std::source_location where = std::source_location::current());
     // The program may stop asking for events here; what follows is optional.
     MemoryBackend& mayEndHere();
+    // Input that has arrived but has not been read yet (call it from a check
+    // or from whatever runs while the program is busy).
+    void buffer(const Event& event, int times = 1);
 
     // Backend
     void flush(const ScreenBuffer& screen) override;
     Event waitEvent() override;
+    std::optional<Event> pollEvent() override;
     void invalidate() override { ++invalidations_; }
     void showMouse() override { ++mouseShows_; }
 
@@ -69,6 +75,7 @@ class MemoryBackend : public Backend {
     using Step = std::variant<Event, Check, EndMark>;
 
     std::deque<Step> script_;
+    std::deque<Event> buffered_;
     ScreenBuffer screen_;
     int flushes_ = 0;
     int invalidations_ = 0;

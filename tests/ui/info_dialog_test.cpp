@@ -166,19 +166,19 @@ TEST(InfoDialog, EscCloseIconAndMenuEndItWithCancel) {
     struct Case {
         const char* how;
         std::function<void(MemoryBackend&)> script;
-        bool usesEveryStep; // a click ends it on the press, before the release
     };
     const Case cases[] = {
-        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }, true},
-        {"close icon", [](MemoryBackend& b) { b.click(3, InfoSession::desktopTop); }, false},
-        {"Me~n~ü", [](MemoryBackend& b) { b.alt(U'n'); }, true},
+        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }},
+        {"close icon", [](MemoryBackend& b) { b.click(3, InfoSession::desktopTop); }},
+        {"Me~n~ü", [](MemoryBackend& b) { b.alt(U'n'); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         InfoSession session;
         c.script(session.backend);
         EXPECT_EQ(session.runInfoDialog(), cmCancel);
-        EXPECT_EQ(session.backend.scriptDone(), c.usesEveryStep);
+        EXPECT_TRUE(session.backend.scriptDone())
+            << "it ended on the last step (a click on its release)";
         EXPECT_EQ(session.backend.escapesAfterScript(), 0);
     }
 }

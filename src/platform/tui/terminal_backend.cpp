@@ -1,5 +1,6 @@
 #include "platform/tui/terminal_backend.h"
 
+#include "platform/terminal/curses_after_stop.h"
 #include "platform/terminal/curses_colours.h"
 #include "platform/tui/terminal_glyph.h"
 #include "platform/tui/terminal_locale.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 #include <utility>
 
@@ -57,6 +59,24 @@ void learnCommonKeySequences() {
     }
 }
 
+// With flow control on, Ctrl+S freezes the display while keys still act.
+// Off while the program runs; curses takes it into its program modes, which
+// its later mode changes start from. Switching it off also starts the output
+// again if a Ctrl+S typed before has stopped it.
+void switchOffFlowControl() {
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) != 0) {
+        return;
+    }
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+}
+
+bool isPlainEscape(const Event& event) {
+    return event.kind == EventKind::keyDown && event.key == Key::escape && !event.alt;
+}
+
 } // namespace
 
 TerminalOpening newTerminalBackend() {
@@ -70,12 +90,16 @@ TerminalOpening newTerminalBackend() {
     if (name.empty()) {
         return {nullptr, unusableTerminal("Die Umgebungsvariable TERM ist nicht gesetzt.")};
     }
+    // Curses changes the modes as it starts: the shell's are taken before.
+    guardTerminal(STDOUT_FILENO);
     screen* terminal = newterm(name.c_str(), stdout, stdin);
     if (terminal == nullptr) {
+        disarmTerminalRestore();
         return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name + "“ ist unbekannt.")};
     }
     if (!canAddressCursor()) {
         endwin();
+        disarmTerminalRestore();
         delscreen(terminal);
         return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name +
                                           "“ kann den Cursor nicht frei setzen.")};
@@ -86,6 +110,7 @@ TerminalOpening newTerminalBackend() {
 TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     set_term(terminal_);
     armTerminalRestore();
+    switchOffFlowControl(); // before curses writes anything: a stopped output would hold it
     cbreak();
     noecho();
     nonl();
@@ -109,8 +134,7 @@ TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
 
 TerminalBackend::~TerminalBackend() {
     set_term(terminal_);
-    endwin();
-    disarmTerminalRestore();
+    leaveCursesTerminal();
     delscreen(terminal_);
 }
 
@@ -120,6 +144,7 @@ void TerminalBackend::flush(const ScreenBuffer& screen) {
         return; // the message stays until the terminal is large enough
     }
     drawScreen(screen);
+    repaintAfterStop();
     wrefresh(stdscr);
 }
 
@@ -169,8 +194,22 @@ std::vector<Event> TerminalBackend::pollEvents() {
     return events;
 }
 
-// Reads one input, waiting for it if asked to; false when there was none.
+std::optional<Event> TerminalBackend::pollEvent() {
+    while (events_.empty() && readInput(false)) {
+    }
+    if (events_.empty()) {
+        return std::nullopt;
+    }
+    const Event event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
 bool TerminalBackend::readInput(bool wait) {
+    // A stop interrupts the read: the screen comes back before the next one.
+    if (repaintAfterStop()) {
+        wrefresh(stdscr);
+    }
     // After an Esc curses has already waited for the rest of a sequence:
     // whatever belongs to it is there at once.
     const bool followUp = decoder_.waiting();
@@ -180,7 +219,9 @@ bool TerminalBackend::readInput(bool wait) {
     if (status == ERR) {
         if (followUp) {
             deliver(decoder_.idle());
-        } else {
+            return true;
+        }
+        if (wait) {
             handleReadError();
         }
         return false;
@@ -209,11 +250,16 @@ void TerminalBackend::readMouse() {
     deliver(decodeMouse(report.bstate, {report.x, report.y}, layout_));
 }
 
+// While the terminal is too small nothing of the screen is visible and input
+// would act blindly; only Esc works, and ends the program as the message says.
 void TerminalBackend::deliver(const std::vector<Event>& events) {
-    if (!layout_.fits()) {
-        return; // nothing of the screen is visible: input would act blindly
+    for (const Event& event : events) {
+        if (layout_.fits()) {
+            events_.push_back(event);
+        } else if (isPlainEscape(event)) {
+            events_.push_back(Event::quit());
+        }
     }
-    events_.insert(events_.end(), events.begin(), events.end());
 }
 
 void TerminalBackend::handleReadError() {

@@ -24,8 +24,9 @@ struct TerminalOpening {
 TerminalOpening newTerminalBackend();
 
 // The 80x25 screen on a real terminal: centred in a larger one, replaced by a
-// German message while the terminal is smaller; keys and mouse as events.
-// The destructor gives the terminal back as it was.
+// German message while the terminal is smaller (then Esc gives a quit event and
+// other input is dropped); keys and mouse as events. Flow control is off
+// while it exists; the destructor gives the terminal back as it was.
 class TerminalBackend final : public Backend {
   public:
     explicit TerminalBackend(screen* terminal);
@@ -35,6 +36,7 @@ class TerminalBackend final : public Backend {
 
     void flush(const ScreenBuffer& screen) override;
     Event waitEvent() override;
+    std::optional<Event> pollEvent() override;
     void invalidate() override;
     // The terminal's pointer never goes away; its reports are switched on
     // again in case whoever had the terminal switched them off.
@@ -47,6 +49,8 @@ class TerminalBackend final : public Backend {
 
   private:
     void enableMouse();
+    // Reads one input and decodes it; without wait only what has arrived
+    // already. Returns whether there was any.
     bool readInput(bool wait);
     void readMouse();
     void deliver(const std::vector<Event>& events);
