@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one preset of CMakePresets.json (release, test or
-# sanitize): build.sh <preset> [cmake cache options...]. A build folder such
-# as build/test names its preset too.
+# Configures and builds one preset of CMakePresets.json (release, test,
+# sanitize or package): build.sh <preset> [cmake cache options...]. A build
+# folder such as build/test names its preset too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=$(basename "$1")
