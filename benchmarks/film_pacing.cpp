@@ -17,12 +17,12 @@
 // terminal; a list (--film_device=terminal,window) plays each film on each in
 // turn and sets their CPU times side by side.
 
+#include "app/film_status_text.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "film_measures.h"
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"
 #include "platform/gfx/window_film_stats.h"
@@ -30,6 +30,9 @@
 #include "pty_terminal.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
+#include "sorts/counters.h"
+#include "support/fake_clock.h"
+#include "support/film_recorder.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -127,14 +130,15 @@ double microsBetween(std::chrono::steady_clock::time_point start,
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
-void runFilm(SortProcedure sort) {
-    std::int32_t comparisons = 0;
-    std::int32_t operations = 0;
+// As the program plays it: counting into the program's counters, with the
+// live status of its name.
+void runFilm(const AlgorithmEntry& entry) {
     restoreElements();
-    sort(comparisons, operations);
+    const FilmStatusShown status(entry.label);
+    entry.sortProcedure(comparisons, operations);
 }
 
-FilmPlan planFilm(SortProcedure sort) {
+FilmPlan planFilm(const AlgorithmEntry& sort) {
     gfx::useHeadlessDevice(true);
     ScopedFakeClock fake;
     FilmRecorder recorder;
@@ -166,7 +170,7 @@ void prepareDevice(FilmDevice device) {
     }
 }
 
-void playFilm(SortProcedure sort, FilmResult& result) {
+void playFilm(const AlgorithmEntry& sort, FilmResult& result) {
     prepareDevice(result.wanted);
     FilmWitness witness;
     const std::int64_t cpuBefore = threadCpuMicros() + childrenCpuMicros();
@@ -181,7 +185,7 @@ void playFilm(SortProcedure sort, FilmResult& result) {
 }
 
 void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice device,
-                   SortProcedure sort, const ElementArray& data, std::int16_t count) {
+                   const AlgorithmEntry& sort, const ElementArray& data, std::int16_t count) {
     useTestData(data, count);
     FilmResult result;
     result.name = name;
@@ -209,7 +213,7 @@ void registerFilms() {
                 const std::string benchmarkName = std::string("BM_Film/") + entry.label + "/" +
                                                   std::to_string(count) + "/" + nameOf(device);
                 benchmark::RegisterBenchmark(benchmarkName.c_str(), benchmarkFilm, name, device,
-                                             entry.sortProcedure, data, count)
+                                             entry, data, count)
                     ->Iterations(1)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 
 #include <cstdint>
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build.sh <build-dir> [cmake options...]
+# Configures and builds one preset of CMakePresets.json (release, test,
+# sanitize or package): build.sh <preset> [cmake cache options...]. A build
+# folder such as build/test names its preset too.
 set -euo pipefail
-dir=$1
-shift
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+preset=$(basename "$1")
+shift
+cd "$root"
+if [ ! -f "build/$preset/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+  cmake --preset "$preset" "$@" >/dev/null
 fi
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build --preset "$preset" --parallel "$(nproc)"

@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build/release" -DTAVI_TESTS=OFF -DTAVI_BENCHMARKS=OFF >/dev/null
-exec "$root/build/release/tavi"
+"$root/scripts/build.sh" release >/dev/null
+exec "$root/build/release/tavi" "$@"

@@ -6,7 +6,9 @@ packages=(
   cmake g++ make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev libsdl2-dev libhersheyfont-dev hershey-fonts-data
-  tmux xvfb x11-utils imagemagick python3 dialog
+  libcli11-dev libcairo2-dev fonts-dejavu-core
+  clang-format tmux xvfb imagemagick x11-utils python3 dialog
+  dpkg-dev file lintian man-db desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/benchmark_run.h"
 
+#include "app/film_status_text.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
@@ -32,6 +33,7 @@ Application& application() {
 std::string runAlgorithm(const AlgorithmEntry& entry) {
     restoreElements();
     if (graphicsOn) {
+        const FilmStatusShown status(entry.label);
         entry.sortProcedure(comparisons, operations);
         return untimedText;
     }
@@ -71,6 +73,9 @@ void runBenchmark() {
     for (int k = 0; k < 16; ++k) {
         runFlags[k] = (sortSettings.algorithmMask >> k & 1) != 0;
     }
+    // No events are read until the results dialog: what is typed meanwhile
+    // waits for it, but only as much as a keyboard buffer holds.
+    application().beginTypeAhead();
     for (int bit = 0; bit < algorithmCount; ++bit) {
         if (!runFlags[bit]) {
             continue;
@@ -83,5 +88,6 @@ void runBenchmark() {
         application().redraw();
         application().showMouse();
     }
+    application().endTypeAhead();
     showResults();
 }

@@ -1,5 +1,24 @@
 #include "app/film_keys.h"
 
+namespace {
+
+struct FilmKey {
+    Key key;
+    char32_t character;
+    gfx::FilmCommand command;
+};
+
+constexpr FilmKey filmKeys[] = {
+    {Key::printable, U'p', gfx::FilmCommand::pauseResume},
+    {Key::printable, U'P', gfx::FilmCommand::pauseResume},
+    {Key::right, 0, gfx::FilmCommand::stepForward},
+    {Key::left, 0, gfx::FilmCommand::stepBack},
+    {Key::printable, U'+', gfx::FilmCommand::faster},
+    {Key::printable, U'-', gfx::FilmCommand::slower},
+};
+
+} // namespace
+
 Event toKeyEvent(const gfx::KeyPress& key) {
     using K = gfx::KeyPress::Key;
     switch (key.key) {
@@ -27,4 +46,16 @@ Event toKeyEvent(const gfx::KeyPress& key) {
         return Event::keyDown(Key::backspace);
     }
     return {};
+}
+
+std::optional<gfx::FilmCommand> filmCommandOf(const Event& event) {
+    if (event.kind != EventKind::keyDown || event.alt) {
+        return std::nullopt;
+    }
+    for (const FilmKey& filmKey : filmKeys) {
+        if (filmKey.key == event.key && filmKey.character == event.character) {
+            return filmKey.command;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/key_press.h"
 #include "platform/tui/event.h"
+
+#include <optional>
 
 // A key typed into the film window as the text platform's key event, so that
 // keys typed during a run reach the dialog that follows, as in the terminal.
 Event toKeyEvent(const gfx::KeyPress& key);
+
+// The film command of a key typed while a film plays: P pauses and resumes,
+// Right and Left step, + and - change the speed. Keys the dialogs ignore; all
+// others are none.
+std::optional<gfx::FilmCommand> filmCommandOf(const Event& event);

@@ -1,12 +1,16 @@
-#include "app/film_keys.h"
+#include "app/command_line.h"
+#include "app/film_input.h"
 #include "app/sort_app.h"
-#include "platform/gfx/key_press.h"
 #include "platform/gfx/terminal_film.h"
 #include "platform/tui/terminal_backend.h"
+#include "report/report_command.h"
 
 #include <cstdio>
 
-int main() {
+namespace {
+
+// The program as the dialog: the main loop on the terminal.
+int runDialog() {
     TerminalOpening terminal = newTerminalBackend();
     if (!terminal.backend) {
         std::fprintf(stderr, "%s\n", terminal.error.c_str());
@@ -15,10 +19,28 @@ int main() {
     gfx::installTerminalFilm();
     {
         SortApp app(*terminal.backend);
-        gfx::setKeySink([&app](const gfx::KeyPress& key) { app.putEvent(toKeyEvent(key)); });
+        TerminalBackend& backend = *terminal.backend;
+        installFilmInput(app, [&backend] { return backend.pollEvents(); });
         app.mainLoop();
-        gfx::setKeySink({});
+        removeFilmInput();
     }
     terminal.backend.reset();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::startDialog:
+        return runDialog();
+    case CommandLine::Action::runReport:
+        return runReportOnConsole(line.options.reportOptions);
+    case CommandLine::Action::finish:
+        break;
+    }
+    std::fputs(line.output.c_str(), stdout);
+    std::fputs(line.errors.c_str(), stderr);
+    return line.exitCode;
 }

@@ -1,16 +1,16 @@
 #include "data/random_source.h"
 
-#include "platform/clock/clock.h"
-
 #include <random>
 
 namespace {
 std::mt19937 generator;
 }
 
-void reseedRandomFromClock() {
-    const TimeOfDay t = timeOfDay();
-    const unsigned seed = ((t.hour * 60u + t.minute) * 60u + t.second) * 100u + t.hundredths;
+std::uint32_t seedOfTime(const TimeOfDay& t) {
+    return ((t.hour * 60u + t.minute) * 60u + t.second) * 100u + t.hundredths;
+}
+
+void reseedRandom(std::uint32_t seed) {
     generator.seed(seed);
 }
 

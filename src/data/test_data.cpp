@@ -86,9 +86,13 @@ std::int16_t rampValue(int k, int n) {
 }
 
 void generateTestData(std::int16_t degree) {
+    generateTestDataFromSeed(degree, seedOfTime(timeOfDay()));
+}
+
+void generateTestDataFromSeed(std::int16_t degree, std::uint32_t seed) {
     const int n = elementCount;
     elements[0] = sentinelValue;
-    reseedRandomFromClock();
+    reseedRandom(seed);
     switch (degree) {
     case unsortedDegree:
         fillRandom(n);

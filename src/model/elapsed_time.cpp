@@ -1,10 +1,7 @@
 #include "model/elapsed_time.h"
 
-#include "platform/clock/clock.h"
-
 ClockReading readClock() {
-    const TimeOfDay t = timeOfDay();
-    return {t.hour, t.minute, t.second, t.hundredths};
+    return timeOfDay();
 }
 
 namespace {

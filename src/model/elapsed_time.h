@@ -1,15 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/clock/clock.h"
+
 #include <string>
 
-// One reading of the time of day.
-struct ClockReading {
-    std::uint16_t hour = 0;
-    std::uint16_t minute = 0;
-    std::uint16_t second = 0;
-    std::uint16_t hundredths = 0;
-};
+// One reading of the time of day: hour, minute, second and hundredths.
+using ClockReading = TimeOfDay;
 
 // Takes a reading from the platform clock.
 ClockReading readClock();

@@ -6,8 +6,10 @@ namespace {
 FilmObserver* installedObserver = nullptr;
 } // namespace
 
-void setFilmObserver(FilmObserver* observer) {
+FilmObserver* setFilmObserver(FilmObserver* observer) {
+    FilmObserver* const previous = installedObserver;
     installedObserver = observer;
+    return previous;
 }
 
 void reportFilmEvent(FilmEvent::Kind kind, int first, int second, std::string text) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // A record of a film, call by call, so that tests can check a sort's display
 // operations and waits in order.
@@ -21,18 +20,6 @@ class FilmObserver {
     virtual void onFilmEvent(const FilmEvent& event) = 0;
 };
 
-// Installs the observer the display operations report to (nullptr: none).
-void setFilmObserver(FilmObserver* observer);
-
-// Records every film event while it lives.
-class FilmRecorder final : public FilmObserver {
-  public:
-    FilmRecorder() { setFilmObserver(this); }
-    ~FilmRecorder() override { setFilmObserver(nullptr); }
-    FilmRecorder(const FilmRecorder&) = delete;
-    FilmRecorder& operator=(const FilmRecorder&) = delete;
-
-    void onFilmEvent(const FilmEvent& event) override { events.push_back(event); }
-
-    std::vector<FilmEvent> events;
-};
+// Installs the observer the display operations report to (nullptr: none)
+// and returns the one installed before.
+FilmObserver* setFilmObserver(FilmObserver* observer);

@@ -1,6 +1,7 @@
 #include "screen/sort_screen.h"
 
 #include "data/elements.h"
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_report.h"
 #include "screen/mark_layout.h"
@@ -74,6 +75,8 @@ void showSwap(std::int16_t i, std::int16_t j) {
     if (layout->swapWaitMs > 0) {
         reportFilmEvent(FilmEvent::delay, static_cast<int>(layout->swapWaitMs));
         gfx::delay(layout->swapWaitMs);
+    } else {
+        gfx::markStep(); // every exchange is a step of the film, waited for or not
     }
 }
 

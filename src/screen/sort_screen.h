@@ -26,7 +26,7 @@ void erasePoint(std::int16_t i);
 void drawPoint(std::int16_t i, int colour);
 // Redraws two elements whose values the caller has just exchanged: the second
 // index's new mark in light green, the first's in light red; waits 5 ms at
-// 100 elements and 10 ms at 50.
+// 100 elements and 10 ms at 50. Each call ends a step of the film.
 void showSwap(std::int16_t i, std::int16_t j);
 // A sort's own pause of ms milliseconds (0 included), through the graphics platform.
 void filmDelay(unsigned ms);

@@ -2,6 +2,7 @@
 
 #include "data/elements.h"
 #include "screen/sort_screen.h"
+#include "sorts/film_steps.h"
 
 #include <utility>
 
@@ -12,9 +13,7 @@ void bubbleSort(std::int32_t& comparisons, std::int32_t& operations) {
             ++comparisons;
             if (elements[j - 1] < elements[j]) {
                 std::swap(elements[j - 1], elements[j]);
-                if (graphicsOn) {
-                    showSwap(j - 1, j);
-                }
+                showExchange(j - 1, j);
                 operations += 2;
             }
         }
@@ -33,9 +32,7 @@ void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations) {
             ++comparisons;
             if (elements[j + 1] > elements[j]) {
                 std::swap(elements[j], elements[j + 1]);
-                if (graphicsOn) {
-                    showSwap(j + 1, j);
-                }
+                showExchange(j + 1, j);
                 exchanged = true;
                 operations += 2;
             }
@@ -51,9 +48,7 @@ void rippleSort(std::int32_t& comparisons, std::int32_t& operations) {
             ++comparisons;
             if (elements[i] < elements[j]) {
                 std::swap(elements[i], elements[j]);
-                if (graphicsOn) {
-                    showSwap(j, i);
-                }
+                showExchange(j, i);
                 operations += 2;
             }
         }
@@ -75,9 +70,7 @@ void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
                 exchanged = true;
                 std::swap(elements[j], elements[j + 1]);
                 operations += 2;
-                if (graphicsOn) {
-                    showSwap(j + 1, j);
-                }
+                showExchange(j + 1, j);
             }
         }
         // Forward pass: carries the smallest value of a[k+1..N-k+1] to position N-k+1.
@@ -87,9 +80,7 @@ void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
                 exchanged = true;
                 std::swap(elements[j], elements[j + 1]);
                 operations += 2;
-                if (graphicsOn) {
-                    showSwap(j, j + 1);
-                }
+                showExchange(j, j + 1);
             }
         }
     } while (exchanged);

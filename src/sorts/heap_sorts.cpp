@@ -2,29 +2,19 @@
 
 #include "data/elements.h"
 #include "screen/sort_screen.h"
+#include "sorts/film_steps.h"
+#include "sorts/step_waits.h"
+
+#include <utility>
 
 namespace {
 
 // Below every data value: stops the climb of the bottom-up variant at the root.
 constexpr std::int16_t climbSentinel = 19;
-// The climb waits the same for every animated element count.
-constexpr unsigned climbDelayMs = 3;
-
-// Wait after every element moved by siftDown and by the bottom-up descent.
-unsigned moveDelayMs() {
-    switch (elementCount) {
-    case 600:
-        return 3;
-    case 300:
-        return 4;
-    case 100:
-        return 20;
-    case 50:
-        return 30;
-    default:
-        return 0;
-    }
-}
+// Wait after every element moved up by siftDown and by the bottom-up descent.
+constexpr WaitByCount moveWaits{.at50 = 30, .at100 = 20, .at300 = 4, .at600 = 3};
+// The climb waits the same at every element count.
+constexpr unsigned climbWaitMs = 3;
 
 void buildHeap(std::int32_t& comparisons, std::int32_t& operations) {
     for (std::int16_t k = elementCount / 2; k >= 1; --k) {
@@ -32,10 +22,40 @@ void buildHeap(std::int32_t& comparisons, std::int32_t& operations) {
     }
 }
 
+// From the root down to a leaf of a[1..n], the smaller child moving up into
+// its parent's place on every level. Returns the leaf.
+std::int16_t descendToLeaf(std::int16_t n, std::int32_t& comparisons, std::int32_t& operations,
+                           unsigned waitMs) {
+    std::int16_t k = 1;
+    while (k <= n / 2) {
+        k = 2 * k;
+        ++comparisons; // one per level, also where there is no second child
+        if (k + 1 <= n && elements[k + 1] < elements[k]) {
+            ++k;
+        }
+        moveElement(k / 2, elements[k], lightRed, waitMs);
+        ++operations;
+    }
+    return k;
+}
+
+// From position k up while the parent is greater than v, each such parent
+// moving down again. Returns the place for v.
+std::int16_t climbToPlaceOf(std::int16_t v, std::int16_t k, std::int32_t& comparisons,
+                            std::int32_t& operations) {
+    while (elements[k / 2] > v) {
+        ++comparisons; // the comparison that ends the climb is not counted
+        moveElement(k, elements[k / 2], lightRed, climbWaitMs);
+        ++operations;
+        k = k / 2;
+    }
+    return k;
+}
+
 } // namespace
 
 void siftDown(std::int16_t k, std::int16_t n, std::int32_t& comparisons, std::int32_t& operations) {
-    const unsigned d = graphicsOn ? moveDelayMs() : 0;
+    const unsigned waitMs = stepWaitMs(moveWaits);
     const std::int16_t v = elements[k];
     bool done = false;
     while (k <= n / 2 && !done) {
@@ -48,27 +68,14 @@ void siftDown(std::int16_t k, std::int16_t n, std::int32_t& comparisons, std::in
         }
         ++comparisons;
         if (v > elements[j]) {
-            if (graphicsOn) {
-                erasePoint(k);
-            }
-            elements[k] = elements[j];
-            if (graphicsOn) {
-                drawPoint(k, lightRed);
-                filmDelay(d);
-            }
+            moveElement(k, elements[j], lightRed, waitMs);
             ++operations;
             k = j;
         } else {
             done = true;
         }
     }
-    if (graphicsOn) {
-        erasePoint(k);
-    }
-    elements[k] = v;
-    if (graphicsOn) {
-        drawPoint(k, lightRed);
-    }
+    moveElement(k, v, lightRed);
     ++operations;
 }
 
@@ -77,12 +84,8 @@ void heapSortTopDown(std::int32_t& comparisons, std::int32_t& operations) {
     buildHeap(comparisons, operations);
     std::int16_t n = elementCount;
     do {
-        const std::int16_t t = elements[1];
-        elements[1] = elements[n];
-        elements[n] = t;
-        if (graphicsOn) {
-            showSwap(1, n);
-        }
+        std::swap(elements[1], elements[n]);
+        showExchange(1, n);
         operations += 2;
         --n;
         siftDown(1, n, comparisons, operations);
@@ -92,64 +95,19 @@ void heapSortTopDown(std::int32_t& comparisons, std::int32_t& operations) {
 
 void heapSortBottomUp(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, heapSortBottomUpTitle);
-    const unsigned d = graphicsOn ? moveDelayMs() : 0;
+    const unsigned moveWaitMs = stepWaitMs(moveWaits);
     elements[0] = climbSentinel;
     buildHeap(comparisons, operations);
     std::int16_t n = elementCount;
     do {
         // The root goes behind the heap; the last element is placed anew.
         const std::int16_t v = elements[n];
-        if (graphicsOn) {
-            erasePoint(n);
-        }
-        elements[n] = elements[1];
-        if (graphicsOn) {
-            drawPoint(n, lightGreen);
-        }
+        moveElement(n, elements[1], lightGreen);
         operations += 2;
         --n;
-
-        // Descent to a leaf, the smaller child moving up on every level.
-        std::int16_t k = 1;
-        while (k <= n / 2) {
-            k = 2 * k;
-            ++comparisons;
-            if (k + 1 <= n && elements[k + 1] < elements[k]) {
-                ++k;
-            }
-            if (graphicsOn) {
-                erasePoint(k / 2);
-            }
-            elements[k / 2] = elements[k];
-            if (graphicsOn) {
-                drawPoint(k / 2, lightRed);
-                filmDelay(d);
-            }
-            ++operations;
-        }
-
-        // Climb back while the parent is greater than v, moving it down again.
-        while (elements[k / 2] > v) {
-            ++comparisons;
-            if (graphicsOn) {
-                erasePoint(k);
-            }
-            elements[k] = elements[k / 2];
-            if (graphicsOn) {
-                drawPoint(k, lightRed);
-                filmDelay(climbDelayMs);
-            }
-            ++operations;
-            k = k / 2;
-        }
-
-        if (graphicsOn) {
-            erasePoint(k);
-        }
-        elements[k] = v;
-        if (graphicsOn) {
-            drawPoint(k, lightRed);
-        }
+        const std::int16_t leaf = descendToLeaf(n, comparisons, operations, moveWaitMs);
+        const std::int16_t k = climbToPlaceOf(v, leaf, comparisons, operations);
+        moveElement(k, v, lightRed); // not counted
     } while (n > 1);
     endSortFrame();
 }

@@ -2,51 +2,25 @@
 
 #include "data/elements.h"
 #include "screen/sort_screen.h"
-#include "sorts/move_element.h"
+#include "sorts/film_steps.h"
+#include "sorts/step_waits.h"
 
 #include <utility>
 
 namespace {
 
-// Pause after each shift of the insertion sort.
-std::uint16_t insertionPauseMs() {
-    switch (elementCount) {
-    case 50:
-        return 11;
-    case 100:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
-// Pause after each exchange of the selection sort, on top of showSwap's own.
-std::uint16_t selectionPauseMs() {
-    const int pause = static_cast<int>(43.0 - 0.054 * elementCount);
-    return static_cast<std::uint16_t>(pause > 0 ? pause : 0);
-}
-
-// Pause after each step of the Shell sort.
-std::uint16_t shellPauseMs() {
-    switch (elementCount) {
-    case 50:
-        return 50;
-    case 100:
-        return 45;
-    case 300:
-        return 8;
-    case 600:
-        return 4;
-    default:
-        return 0;
-    }
-}
+// Wait after each shift of the insertion sort.
+constexpr WaitByCount shiftWaits{.at50 = 11, .at100 = 3, .at300 = 0, .at600 = 0};
+// Wait after each exchange of the selection sort, on top of showSwap's own.
+constexpr FallingWait exchangeWait{.base = 43.0, .perElement = 0.054};
+// Wait after each step of the Shell sort.
+constexpr WaitByCount stepWaits{.at50 = 50, .at100 = 45, .at300 = 8, .at600 = 4};
 
 } // namespace
 
 void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, insertionSortTitle);
-    const std::uint16_t pause = insertionPauseMs();
+    const unsigned waitMs = stepWaitMs(shiftWaits);
     for (std::int16_t i = 2; i <= elementCount; ++i) {
         const std::int16_t x = elements[i];
         std::int16_t j = i;
@@ -55,10 +29,7 @@ void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
         while (elements[j - 1] < x) {
             ++comparisons;
             moved = true;
-            moveElement(j, elements[j - 1]);
-            if (graphicsOn) {
-                filmDelay(pause);
-            }
+            moveElement(j, elements[j - 1], lightGreen, waitMs);
             ++operations;
             --j;
         }
@@ -66,7 +37,7 @@ void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
         if (!moved) {
             ++comparisons;
         }
-        moveElement(j, x);
+        moveElement(j, x, lightGreen);
         ++operations;
     }
     endSortFrame();
@@ -74,7 +45,7 @@ void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
 
 void selectionSort(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, selectionSortTitle);
-    const std::uint16_t pause = selectionPauseMs();
+    const unsigned waitMs = stepWaitMs(exchangeWait);
     for (std::int16_t i = 1; i <= elementCount - 1; ++i) {
         std::int16_t m = i;
         for (std::int16_t j = i + 1; j <= elementCount; ++j) {
@@ -84,10 +55,7 @@ void selectionSort(std::int32_t& comparisons, std::int32_t& operations) {
             ++comparisons;
         }
         std::swap(elements[m], elements[i]);
-        if (graphicsOn) {
-            showSwap(m, i);
-            filmDelay(pause);
-        }
+        showExchange(m, i, waitMs);
         operations += 2;
     }
     endSortFrame();
@@ -95,7 +63,7 @@ void selectionSort(std::int32_t& comparisons, std::int32_t& operations) {
 
 void shellSort(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, shellSortTitle);
-    const std::uint16_t pause = shellPauseMs();
+    const unsigned waitMs = stepWaitMs(stepWaits);
     std::int16_t h = 1;
     do {
         h = 3 * h + 1;
@@ -112,21 +80,19 @@ void shellSort(std::int32_t& comparisons, std::int32_t& operations) {
                     break;
                 }
                 // One step: the held value moves one gap down, both elements written.
-                moveElement(j, elements[j - h]);
+                moveElement(j, elements[j - h], lightGreen);
                 j -= h;
-                moveElement(j, x);
+                moveElement(j, x, lightGreen);
                 operations += 2;
                 ++comparisons;
                 // No element a[j-h] at index 1 or above is left: write x once more.
                 if (j <= h) {
-                    moveElement(j, x);
+                    moveElement(j, x, lightGreen);
                     ++operations;
                     lowerEnd = true;
                 }
                 ++comparisons;
-                if (graphicsOn) {
-                    filmDelay(pause);
-                }
+                waitIfFilming(waitMs);
             }
         }
     } while (h != 1);

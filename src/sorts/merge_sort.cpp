@@ -2,32 +2,21 @@
 
 #include "data/elements.h"
 #include "screen/sort_screen.h"
+#include "sorts/film_steps.h"
+#include "sorts/step_waits.h"
 
 #include <array>
 
 namespace {
 
 // Wait after every element copied back from the merge buffer.
-unsigned copyBackDelayMs() {
-    switch (elementCount) {
-    case 600:
-        return 2;
-    case 300:
-        return 4;
-    case 100:
-        return 15;
-    case 50:
-        return 20;
-    default:
-        return 0;
-    }
-}
+constexpr WaitByCount copyBackWaits{.at50 = 20, .at100 = 15, .at300 = 4, .at600 = 2};
 
 } // namespace
 
 void merge(std::int16_t l, std::int16_t m, std::int16_t r, std::int32_t& comparisons,
            std::int32_t& operations) {
-    const unsigned d = copyBackDelayMs();
+    const unsigned waitMs = stepWaitMs(copyBackWaits);
     // Indexed like the element array, 1..maxElementCount; index 0 stays unused.
     std::array<std::int16_t, maxElementCount + 1> mergeBuffer;
     std::int16_t i = l;
@@ -57,14 +46,7 @@ void merge(std::int16_t l, std::int16_t m, std::int16_t r, std::int32_t& compari
         }
     }
     for (std::int16_t x = l; x <= r; ++x) {
-        if (graphicsOn) {
-            erasePoint(x);
-        }
-        elements[x] = mergeBuffer[x];
-        if (graphicsOn) {
-            drawPoint(x, lightGreen);
-            filmDelay(d);
-        }
+        moveElement(x, mergeBuffer[x], lightGreen, waitMs);
         ++operations;
     }
 }

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-inline constexpr const char* mergeSortIterativeTitle = "Sortiere mit Merge Sort (iterativ)...";
 // Natural merge sort without recursion: every pass splits a[1..N] into maximal
 // non-increasing runs and merges neighbouring runs in pairs; an odd last run
 // waits for the next pass. Stable. Counts only the comparisons that extend a
 // run and the comparisons of the merges.
 void mergeSortIterative(std::int32_t& comparisons, std::int32_t& operations);
+inline constexpr const char* mergeSortIterativeTitle = "Sortiere mit Merge Sort (iterativ)...";
 
 // Merges the adjacent runs a[l..m] and a[m+1..r] (l <= m < r) through a
 // scratch buffer, the first run's element first on equal values. Costs 2s

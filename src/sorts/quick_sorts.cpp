@@ -2,23 +2,21 @@
 
 #include "data/elements.h"
 #include "screen/sort_screen.h"
-#include "sorts/move_element.h"
+#include "sorts/film_steps.h"
+#include "sorts/step_waits.h"
 
 namespace {
 
-// The film's wait after each exchange: trunc(base - perElement * N) ms, from
-// the element count (never below 0).
-std::uint16_t exchangeWaitMs(double base, double perElement) {
-    const int wait = static_cast<int>(base - perElement * elementCount);
-    return static_cast<std::uint16_t>(wait > 0 ? wait : 0);
-}
+// The film's wait after each exchange, on top of showSwap's own.
+constexpr FallingWait recursiveExchangeWait{.base = 43.0, .perElement = 0.054};
+constexpr FallingWait iterativeExchangeWait{.base = 54.0, .perElement = 0.073};
 
 // What the partitions of one quick sort call share: the caller's counters and
 // the wait after each exchange.
 struct QuickSortRun {
     std::int32_t& comparisons;
     std::int32_t& operations;
-    std::uint16_t waitMs;
+    unsigned waitMs;
 
     std::int16_t partition(std::int16_t l, std::int16_t r);
     void quickSortRange(std::int16_t l, std::int16_t r);
@@ -46,16 +44,13 @@ std::int16_t QuickSortRun::partition(std::int16_t l, std::int16_t r) {
         t = elements[i];
         elements[i] = elements[j];
         elements[j] = t;
-        if (graphicsOn) {
-            showSwap(i, j);
-            filmDelay(waitMs);
-        }
+        showExchange(i, j, waitMs);
         operations += 2;
     } while (j > i);
     // Undo the last exchange, then the pivot to i and the former a[i] to r.
-    moveElement(j, elements[i]);
-    moveElement(i, elements[r]);
-    moveElement(r, t);
+    moveElement(j, elements[i], lightGreen);
+    moveElement(i, elements[r], lightGreen);
+    moveElement(r, t, lightGreen);
     operations += 3;
     return i;
 }
@@ -74,7 +69,7 @@ void QuickSortRun::quickSortRange(std::int16_t l, std::int16_t r) {
 
 void quickSortRecursive(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, quickSortRecursiveTitle);
-    QuickSortRun run{comparisons, operations, exchangeWaitMs(43.0, 0.054)};
+    QuickSortRun run{comparisons, operations, stepWaitMs(recursiveExchangeWait)};
     run.quickSortRange(1, elementCount);
     endSortFrame();
 }
@@ -87,7 +82,7 @@ void quickSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
 void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
                             std::int32_t& operations) {
     beginSortFrame(comparisons, operations, quickSortIterativeTitle);
-    QuickSortRun run{comparisons, operations, exchangeWaitMs(54.0, 0.073)};
+    QuickSortRun run{comparisons, operations, stepWaitMs(iterativeExchangeWait)};
     std::int16_t l = 1;
     std::int16_t r = elementCount;
     // The whole range stays at the bottom of the stack; popping it ends the sort.

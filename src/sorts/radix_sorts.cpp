@@ -2,8 +2,11 @@
 
 #include "data/elements.h"
 #include "screen/sort_screen.h"
+#include "sorts/film_steps.h"
+#include "sorts/step_waits.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -12,46 +15,10 @@ constexpr std::int16_t topBit = 9;
 // Bits 0..8 hold every value.
 constexpr std::int16_t lastDigitPass = 8;
 
-unsigned chooseExchangeDelayMs() {
-    switch (elementCount) {
-    case 600:
-        return 8;
-    case 300:
-        return 16;
-    case 100:
-        return 27;
-    case 50:
-        return 30;
-    default:
-        return 0;
-    }
-}
-
-unsigned chooseCopyBackDelayMs() {
-    switch (elementCount) {
-    case 600:
-        return 3;
-    case 300:
-        return 6;
-    case 100:
-        return 17;
-    case 50:
-        return 22;
-    default:
-        return 0;
-    }
-}
-
-void exchangeAndShow(std::int16_t i, std::int16_t j, std::int32_t& operations, unsigned d) {
-    const std::int16_t t = elements[i];
-    elements[i] = elements[j];
-    elements[j] = t;
-    if (graphicsOn) {
-        showSwap(j, i);
-        filmDelay(d);
-    }
-    operations += 2;
-}
+// Wait after every exchange of the radix exchange sort, on top of showSwap's own.
+constexpr WaitByCount exchangeWaits{.at50 = 30, .at100 = 27, .at300 = 16, .at600 = 8};
+// Wait after every element copied back by the straight radix sort.
+constexpr WaitByCount copyBackWaits{.at50 = 22, .at100 = 17, .at300 = 6, .at600 = 3};
 
 } // namespace
 
@@ -64,7 +31,7 @@ std::int16_t bitsAreZero(std::int16_t x, std::int16_t k, std::int16_t j) {
 }
 
 void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int32_t& operations,
-                        unsigned exchangeDelayMs) {
+                        unsigned exchangeWaitMs) {
     if (r <= l) {
         return;
     }
@@ -80,29 +47,32 @@ void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int
         } while (!(i >= j || bits(elements[j], b, 1) == 1));
         // Bounded by N, not r: an exchange with a[r + 1] is made and later undone.
         if (i <= elementCount) {
-            exchangeAndShow(i, j, operations, exchangeDelayMs);
+            std::swap(elements[i], elements[j]);
+            showExchange(j, i, exchangeWaitMs);
+            operations += 2;
         }
     } while (!(j <= i));
     // Undoes the exchange of the last pass, in which the scans had met or crossed.
     if (i <= elementCount) {
-        exchangeAndShow(i, j, operations, exchangeDelayMs);
+        std::swap(elements[i], elements[j]);
+        showExchange(j, i, exchangeWaitMs);
+        operations += 2;
     }
     if (b > 0) {
-        radixExchangeRange(l, i - 1, b - 1, operations, exchangeDelayMs);
-        radixExchangeRange(i, r, b - 1, operations, exchangeDelayMs);
+        radixExchangeRange(l, i - 1, b - 1, operations, exchangeWaitMs);
+        radixExchangeRange(i, r, b - 1, operations, exchangeWaitMs);
     }
 }
 
 void radixExchangeSort(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, radixExchangeSortTitle);
-    const unsigned d = graphicsOn ? chooseExchangeDelayMs() : 0;
-    radixExchangeRange(1, elementCount, topBit, operations, d);
+    radixExchangeRange(1, elementCount, topBit, operations, stepWaitMs(exchangeWaits));
     endSortFrame();
 }
 
 void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, straightRadixSortTitle);
-    const unsigned d = graphicsOn ? chooseCopyBackDelayMs() : 0;
+    const unsigned waitMs = stepWaitMs(copyBackWaits);
     // Indexed like the element array, 1..maxElementCount; index 0 stays unused.
     std::array<std::int16_t, maxElementCount + 1> radixBuffer;
     std::array<std::int16_t, 2> digitCount;
@@ -122,14 +92,7 @@ void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
             --digitCount[key];
         }
         for (std::int16_t i = 1; i <= elementCount; ++i) {
-            if (graphicsOn) {
-                erasePoint(i);
-            }
-            elements[i] = radixBuffer[i];
-            if (graphicsOn) {
-                drawPoint(i, lightGreen);
-                filmDelay(d);
-            }
+            moveElement(i, radixBuffer[i], lightGreen, waitMs);
             ++operations;
         }
     }

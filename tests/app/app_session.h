@@ -2,16 +2,19 @@
 
 #include "app/sort_app.h"
 #include "platform/tui/dialog.h"
-#include "platform/tui/memory_backend.h"
 #include "platform/tui/screen_buffer.h"
 #include "support/headless_film.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
 
 #include <string>
 #include <vector>
 
 // The program on a scripted backend, as the entry builds it; films are
-// headless, cost no drawing time and never sleep.
+// headless, cost no drawing time and never sleep. The program-wide records
+// are put back as they were when the session ends.
 struct AppSession {
+    ScopedProgramRecords records;
     HeadlessFilm film;
     MemoryBackend backend;
     SortApp app{backend};

@@ -7,11 +7,14 @@
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
 #include "platform/tui/dialog.h"
-#include "platform/tui/memory_backend.h"
 #include "platform/tui/static_text.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
+#include "support/film_recorder.h"
 #include "support/headless_film.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
+#include "support/scoped_clock.h"
 
 #include <algorithm>
 #include <array>
@@ -80,10 +83,8 @@ void markWholeTable() {
 class FilmWatch final : public FilmObserver {
   public:
     explicit FilmWatch(std::function<void(const FilmEvent&)> onEvent)
-        : onEvent_(std::move(onEvent)) {
-        setFilmObserver(this);
-    }
-    ~FilmWatch() override { setFilmObserver(nullptr); }
+        : onEvent_(std::move(onEvent)), previous_(setFilmObserver(this)) {}
+    ~FilmWatch() override { setFilmObserver(previous_); }
     FilmWatch(const FilmWatch&) = delete;
     FilmWatch& operator=(const FilmWatch&) = delete;
 
@@ -91,6 +92,7 @@ class FilmWatch final : public FilmObserver {
 
   private:
     std::function<void(const FilmEvent&)> onEvent_;
+    FilmObserver* previous_;
 };
 
 // The time of day as the run reads it: the given readings in turn. At every
@@ -105,10 +107,7 @@ class ReadingClock final : public Clock {
     };
 
     ReadingClock(const MemoryBackend& backend, const Application& app, std::vector<TimeOfDay> times)
-        : backend_(backend), app_(app), times_(std::move(times)), previous_(currentClock()) {
-        installClock(this);
-    }
-    ~ReadingClock() override { installClock(&previous_); }
+        : backend_(backend), app_(app), times_(std::move(times)) {}
     ReadingClock(const ReadingClock&) = delete;
     ReadingClock& operator=(const ReadingClock&) = delete;
 
@@ -126,23 +125,21 @@ class ReadingClock final : public Clock {
     const MemoryBackend& backend_;
     const Application& app_;
     std::vector<TimeOfDay> times_;
-    Clock& previous_;
     std::int64_t micros_ = 0;
+    ScopedClock installed_{*this};
 };
 
 // A run on a scripted backend: films are headless, need no drawing time and
-// never sleep. The table and the settings start as the program starts them.
+// never sleep. The table and the settings start as the program starts them,
+// and every program-wide record is put back afterwards.
 struct BenchmarkRunTest : ::testing::Test {
+    ScopedProgramRecords records;
     HeadlessFilm film;
     MemoryBackend backend;
     Application app{backend};
 
     BenchmarkRunTest() {
         app.init();
-        clearResultTable();
-        resetSortSettings();
-    }
-    ~BenchmarkRunTest() override {
         clearResultTable();
         resetSortSettings();
     }

@@ -3,37 +3,24 @@
 // dialog, every text page, and back. Every dialog is built afresh and
 // destroyed when it closes, so after the first cycle has warmed up what lives
 // for the whole program, the heap in use is the same at the start of every
-// cycle, to the byte.
+// cycle, to the byte, or less when something another test left behind is
+// freed meanwhile.
 
 #include "app/sort_app.h"
 #include "platform/tui/dialog.h"
-#include "platform/tui/memory_backend.h"
+#include "support/heap_in_use.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
 
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator keeps its own books; glibc's are not used then.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
 constexpr int cycles = 1000;
-
-// Bytes of the heap in use now, small blocks and mapped ones.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 struct Page {
     char32_t hotLetter; // 0: opened by a click on its button instead
@@ -78,6 +65,7 @@ class DialogCycles : public ::testing::Test {
         backend.alt(U'n');
     }
 
+    ScopedProgramRecords records;
     MemoryBackend backend;
     SortApp app{backend};
     int shownPages = 0;
@@ -107,12 +95,12 @@ TEST_F(DialogCycles, InformationScreensLeaveTheHeapAsItWas) {
     EXPECT_EQ(backend.escapesAfterScript(), 1) << "every cycle came back to the main dialog";
     EXPECT_EQ(shownPages, (cycles + 1) * static_cast<int>(std::size(pages)));
     const std::size_t warm = heap[1];
-    int changes = 0;
-    for (std::size_t k = 2; k < heap.size() && changes < 5; ++k) {
-        if (heap[k] != warm) {
+    int growths = 0;
+    for (std::size_t k = 2; k < heap.size() && growths < 5; ++k) {
+        if (heapGrowth(warm, heap[k]) > 0) {
             ADD_FAILURE() << "after cycle " << k << ": " << heap[k] << " bytes in use, after the "
                           << "warm-up cycle " << warm;
-            ++changes;
+            ++growths;
         }
     }
 }

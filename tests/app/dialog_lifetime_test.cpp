@@ -2,39 +2,24 @@
 #include "model/sort_settings.h"
 #include "platform/clock/clock.h"
 #include "screen/film_observer.h"
+#include "support/heap_in_use.h"
+#include "support/scoped_clock.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator keeps its own books; glibc's are not used.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace {
-
-// Bytes of the heap in use now, small blocks and mapped ones.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 // A clock that keeps no record of the waits, unlike the fake clock, whose
 // records would grow with every film.
 class SilentClock final : public Clock {
   public:
-    SilentClock() : previous_(currentClock()) { installClock(this); }
-    ~SilentClock() override { installClock(&previous_); }
+    SilentClock() = default;
     SilentClock(const SilentClock&) = delete;
     SilentClock& operator=(const SilentClock&) = delete;
 
@@ -43,8 +28,8 @@ class SilentClock final : public Clock {
     void sleepUntilMicros(std::int64_t deadline) override { micros_ = std::max(micros_, deadline); }
 
   private:
-    Clock& previous_;
     std::int64_t micros_ = 0;
+    ScopedClock installed_{*this};
 };
 
 // Room for the script's own queue, which may hold a block more or less from
@@ -99,7 +84,7 @@ TEST(DialogLifetime, RoundsThroughTheDialogsLeaveTheHeapWhereItWas) {
         // of even the smallest block a round would add up past the slack.
         const std::size_t warm = heap[1];
         const std::size_t last = heap.back();
-        EXPECT_LE(last > warm ? last - warm : warm - last, slackBytes)
+        EXPECT_LE(heapGrowth(warm, last), slackBytes)
             << "after round 1: " << warm << " bytes, after round " << c.rounds << ": " << last;
     }
 }

@@ -1,7 +1,12 @@
+#include "app/film_input.h"
 #include "app/film_keys.h"
+#include "app/film_status_text.h"
+#include "support/memory_backend.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,84 @@ TEST(FilmKeys, EveryFilmWindowKeyBecomesTheTextKeyTheDialogsKnow) {
         EXPECT_EQ(event.key, c.key);
         EXPECT_EQ(event.character, c.character);
         EXPECT_EQ(event.alt, c.alt);
+    }
+}
+
+TEST(FilmKeys, PArrowsPlusAndMinusCommandTheFilmAndNothingElseDoes) {
+    using C = gfx::FilmCommand;
+    const struct {
+        std::string name;
+        Event event;
+        std::optional<gfx::FilmCommand> command;
+    } cases[] = {
+        {"p", Event::printableKey(U'p'), C::pauseResume},
+        {"P", Event::printableKey(U'P'), C::pauseResume},
+        {"Right", Event::keyDown(Key::right), C::stepForward},
+        {"Left", Event::keyDown(Key::left), C::stepBack},
+        {"+", Event::printableKey(U'+'), C::faster},
+        {"-", Event::printableKey(U'-'), C::slower},
+        {"Alt+p", Event::printableKey(U'p', true), std::nullopt},
+        {"o", Event::printableKey(U'o'), std::nullopt},
+        {"Esc", Event::keyDown(Key::escape), std::nullopt},
+        {"Up", Event::keyDown(Key::up), std::nullopt},
+        {"Enter", Event::keyDown(Key::enter), std::nullopt},
+        {"click", Event::mouse(EventKind::mouseDown, {3, 4}), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(filmCommandOf(c.event), c.command);
+    }
+}
+
+TEST(FilmKeys, OtherInputDuringAFilmGoesToTheApplicationInItsOrder) {
+    MemoryBackend backend;
+    Application app(backend);
+    installFilmInput(app, [] {
+        return std::vector<Event>{Event::printableKey(U'a'), Event::printableKey(U'p'),
+                                  Event::mouse(EventKind::mouseDown, {5, 6}),
+                                  Event::keyDown(Key::left), Event::keyDown(Key::escape)};
+    });
+    gfx::deliverKey({gfx::KeyPress::Key::character, U'+', false});
+    gfx::deliverKey({gfx::KeyPress::Key::enter, 0, false});
+    gfx::pollFilmInput();
+    removeFilmInput();
+    gfx::pollFilmInput(); // nothing installed any more
+    const std::vector<EventKind> kinds{EventKind::keyDown, EventKind::keyDown, EventKind::mouseDown,
+                                       EventKind::keyDown};
+    const std::vector<Key> keys{Key::enter, Key::printable, Key::none, Key::escape};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const Event event = app.getEvent();
+        EXPECT_EQ(event.kind, kinds[i]) << i;
+        EXPECT_EQ(event.key, keys[i]) << i;
+    }
+    EXPECT_EQ(app.getEvent().character, 0u) << "then the backend's: its used-up script's Esc";
+}
+
+TEST(FilmStatusText, CountsStepSpeedPauseAndNoticeUnderTheAlgorithmsName) {
+    gfx::FilmView view;
+    view.step = 89;
+    view.counts = {1234, 567};
+    const gfx::FilmStatus plain = filmStatusText("Bubble Sort", view);
+    EXPECT_EQ(gfx::statusLine(plain), "Bubble Sort – Vergleiche 1234 – Operationen 567 – "
+                                      "Schritt 89   (P Pause · ←/→ Schritt · +/− Tempo)");
+    EXPECT_FALSE(plain.wanted);
+    view.speed = -1;
+    view.paused = true;
+    view.keysUsed = true;
+    const gfx::FilmStatus held = filmStatusText("Bubble Sort", view);
+    EXPECT_EQ(held.items, (std::vector<std::string>{"Vergleiche 1234", "Operationen 567",
+                                                    "Schritt 89", "×½", "Pause"}));
+    EXPECT_TRUE(held.wanted);
+    view.notice = gfx::FilmNotice::oldestStep;
+    EXPECT_EQ(filmStatusText("Heap Sort (top down)", view).items.back(),
+              "Kein älterer Schritt gespeichert");
+}
+
+TEST(FilmStatusText, SpeedsFromOneSixteenthToSixteen) {
+    const std::vector<std::string> texts{"×1/16", "×1/8", "×¼", "×½", "×1",
+                                         "×2",    "×4",   "×8", "×16"};
+    for (int exponent = -4; exponent <= 4; ++exponent) {
+        EXPECT_EQ(speedText(exponent), texts[static_cast<std::size_t>(exponent + 4)]);
     }
 }
 

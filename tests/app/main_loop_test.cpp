@@ -191,8 +191,8 @@ TEST(MainLoop, TitleAndStatusLinesIgnoreF10KeysAndClicks) {
 // Hands a key to the film window's key sink once a film is on screen.
 class KeyDuringFilm final : public FilmObserver {
   public:
-    explicit KeyDuringFilm(gfx::KeyPress key) : key_(key) { setFilmObserver(this); }
-    ~KeyDuringFilm() override { setFilmObserver(nullptr); }
+    explicit KeyDuringFilm(gfx::KeyPress key) : key_(key), previous_(setFilmObserver(this)) {}
+    ~KeyDuringFilm() override { setFilmObserver(previous_); }
     KeyDuringFilm(const KeyDuringFilm&) = delete;
     KeyDuringFilm& operator=(const KeyDuringFilm&) = delete;
 
@@ -204,6 +204,7 @@ class KeyDuringFilm final : public FilmObserver {
 
   private:
     gfx::KeyPress key_;
+    FilmObserver* previous_;
 };
 
 TEST(MainLoop, KeysTypedDuringAFilmReachTheResultsDialog) {

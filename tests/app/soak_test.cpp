@@ -7,7 +7,9 @@
 // over.
 //
 // The stream is reproducible from its seed, printed with every failure; CI
-// uses a fixed seed, TAVI_SOAK_SEED=<number> tries another.
+// uses a fixed seed, TAVI_SOAK_SEED=<number> tries another. Fatal signals at
+// random moments need the real program on a real terminal: the signal soak
+// (tests/tools/signal_soak.cpp) runs it so.
 
 #include "app/soak_display.h"
 #include "app/sort_app.h"
@@ -15,14 +17,15 @@
 #include "model/result_table.h"
 #include "model/sort_settings.h"
 #include "platform/clock/clock.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/pacer.h"
 #include "platform/tui/button.h"
 #include "platform/tui/check_boxes.h"
 #include "platform/tui/data_record.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/hot_text.h"
-#include "platform/tui/memory_backend.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
+#include "support/scoped_clock.h"
+#include "support/scoped_graphics_device.h"
 #include "ui/info_dialog.h"
 
 #include <algorithm>
@@ -94,31 +97,23 @@ class SoakClock final : public Clock {
 };
 
 // What the soak needs around it: its clock, its display (served while the
-// program sleeps; the headless device to fall back on), no drawing cost, and
-// the defaults back afterwards.
+// program sleeps; the headless device to fall back on), no drawing cost, each
+// put back as it was afterwards with the program-wide records.
 class SoakEnvironment {
   public:
     explicit SoakEnvironment(std::uint64_t seed) : clock_(seed), display_(seed + 1) {
-        installClock(&clock_);
         clock_.onSleep = [this] { display_.serve(); };
-        gfx::useHeadlessDevice(false);
-        gfx::setWindowStarter(display_.starter());
-        gfx::setMarkCostMicros(0);
     }
-    ~SoakEnvironment() {
-        gfx::setMarkCostMicros(gfx::defaultMarkCostMicros);
-        gfx::setWindowStarter(nullptr);
-        gfx::useHeadlessDevice(false);
-        installClock(nullptr);
-    }
-    SoakEnvironment(const SoakEnvironment&) = delete;
-    SoakEnvironment& operator=(const SoakEnvironment&) = delete;
 
     const SoakDisplay& display() const { return display_; }
 
   private:
+    ScopedProgramRecords records_;
     SoakClock clock_;
     SoakDisplay display_;
+    ScopedClock installedClock_{clock_};
+    ScopedGraphicsDevice device_{false}; // films in the soak's window
+    ScopedWindowStarter starter_{display_.starter()};
 };
 
 enum class Scene { main, information, page, author, results, messageBox };
@@ -158,11 +153,16 @@ const char* sceneName(Scene scene) {
     return "?";
 }
 
-// One key is one event, one click two.
+// One key is one event, a click or a drag two (a press and its release).
 using Action = std::vector<Event>;
 
+Action gesture(Point press, Point release, int button = leftButton) {
+    return {Event::mouse(EventKind::mouseDown, press, button),
+            Event::mouse(EventKind::mouseUp, release, button)};
+}
+
 Action click(Point where) {
-    return {Event::mouse(EventKind::mouseDown, where), Event::mouse(EventKind::mouseUp, where, 0)};
+    return gesture(where, where);
 }
 
 // Where a click does something in the dialog: its buttons, its cluster items
@@ -214,7 +214,14 @@ Action randomAction(const Dialog& dialog, Dice& dice) {
         return click({dice.below(80), dice.below(25)});
     }
     const std::vector<Point> targets = targetsOf(dialog, dice);
-    return click(targets[dice.below(static_cast<int>(targets.size()))]);
+    const Point target = targets[dice.below(static_cast<int>(targets.size()))];
+    if (kind < 80) {
+        return gesture(target, {dice.below(80), dice.below(25)}); // dragged off, mostly
+    }
+    if (kind < 83) {
+        return gesture(target, target, dice.chance(50) ? rightButton : middleButton);
+    }
+    return click(target);
 }
 
 // What an action does to the main dialog, as far as the soak must know.
@@ -233,22 +240,34 @@ Outcome outcomeOfCommand(int command) {
     }
 }
 
+bool onCloseIcon(const Dialog& dialog, Point where) {
+    const Rect frame = dialog.screenBounds();
+    return where.y == frame.a.y && where.x >= frame.a.x + 2 && where.x <= frame.a.x + 4;
+}
+
+// A button or the close icon acts when the left button is pressed and
+// released on it.
+Outcome gestureOutcome(const Dialog& dialog, const Event& press, const Event& release) {
+    if (press.buttons != leftButton) {
+        return Outcome::stays;
+    }
+    if (onCloseIcon(dialog, press.where) && onCloseIcon(dialog, release.where)) {
+        return Outcome::ends;
+    }
+    for (std::size_t i = 0; i < dialog.childCount(); ++i) {
+        const auto* button = dynamic_cast<const Button*>(dialog.child(i));
+        if (button != nullptr && button->isOnFace(press.where) && button->isOnFace(release.where)) {
+            return outcomeOfCommand(button->command());
+        }
+    }
+    return Outcome::stays;
+}
+
 Outcome mainDialogOutcome(const Dialog& dialog, const Action& action) {
     const Event& event = action.front();
     const auto* focused = dynamic_cast<const Button*>(dialog.current());
     if (event.kind == EventKind::mouseDown) {
-        const Rect frame = dialog.screenBounds();
-        if (event.where.y == frame.a.y && event.where.x >= frame.a.x + 2 &&
-            event.where.x <= frame.a.x + 4) {
-            return Outcome::ends;
-        }
-        for (std::size_t i = 0; i < dialog.childCount(); ++i) {
-            const auto* button = dynamic_cast<const Button*>(dialog.child(i));
-            if (button != nullptr && button->screenBounds().contains(event.where)) {
-                return outcomeOfCommand(button->command());
-            }
-        }
-        return Outcome::stays;
+        return gestureOutcome(dialog, event, action.back());
     }
     if (event.key == Key::escape) {
         return Outcome::ends;

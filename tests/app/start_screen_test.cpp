@@ -129,6 +129,7 @@ TEST(StartScreen, TitleLineIsADisabledBarOfTwoEntriesAndStatusLineHasNoCommands)
 }
 
 TEST(StartScreen, ConstructorEmptiesTheResultsAndSetsTheDefaultSettings) {
+    const ScopedProgramRecords records;
     sortSettings = {6, 6, 0};
     writeResultRow(0, 0, 1, "1", "2", "--:--,--");
     writeResultRow(6, 6, 16, "1", "2", "00:00,01");

@@ -1,6 +1,7 @@
 #include "data/elements.h"
+#include "data/random_source.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -212,6 +213,28 @@ TEST_F(TestDataTest, EntriesAboveTheCountAreLeftAlone) {
     generate(100, reversedDegree);
     EXPECT_TRUE(std::equal(elements.begin() + 101, elements.end(), before.begin() + 101));
     EXPECT_TRUE(std::equal(savedElements.begin() + 101, savedElements.end(), before.begin() + 101));
+}
+
+// A given seed gives the data the clock gives at the time of day with that seed.
+TEST_F(TestDataTest, ASeedGivesTheDataOfTheTimeOfDayWithThatSeed) {
+    fake.clock.time = {10, 15, 30, 75};
+    const std::uint32_t seed = seedOfTime(fake.clock.time);
+    EXPECT_EQ(seed, ((10u * 60 + 15) * 60 + 30) * 100 + 75);
+    EXPECT_EQ(seedOfTime({23, 59, 59, 99}), 8639999u);
+    for (std::int16_t degree = 0; degree <= twoToInsertDegree; ++degree) {
+        generate(600, degree);
+        const std::vector<std::int16_t> byClock = data();
+        generateTestDataFromSeed(degree, seed);
+        EXPECT_EQ(data(), byClock) << degree;
+        EXPECT_EQ(savedElements[0], sentinelValue);
+        EXPECT_TRUE(std::equal(elements.begin(), elements.begin() + 601, savedElements.begin()));
+    }
+    generateTestDataFromSeed(unsortedDegree, 1);
+    const std::vector<std::int16_t> one = data();
+    generateTestDataFromSeed(unsortedDegree, 2);
+    EXPECT_NE(data(), one);
+    generateTestDataFromSeed(unsortedDegree, 1);
+    EXPECT_EQ(data(), one);
 }
 
 } // namespace

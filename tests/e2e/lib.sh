@@ -51,6 +51,10 @@ e2e_start() {
     mkdir -p "$E2E_RUN"
     printf 'set -g status off\nset -g remain-on-exit on\nset -g exit-empty off\n' >"$E2E_DIR/tmux.conf"
     {
+        # Ctrl+C, Ctrl+\ and Ctrl+Z reach the whole process group: the shell
+        # survives them, and a trap with a command, unlike an ignored signal,
+        # leaves the program the default action.
+        echo "trap : INT QUIT TSTP"
         echo "stty -g >'$E2E_RUN/stty.before' 2>/dev/null"
         echo "$command"
         echo "echo \$? >'$E2E_RUN/exit.tmp'"
@@ -170,6 +174,28 @@ e2e_stty_restored() {
     [ -s "$E2E_RUN/stty.before" ] && cmp -s "$E2E_RUN/stty.before" "$E2E_RUN/stty.after"
 }
 
+# e2e_terminal_flags: prints what the program has switched on in the terminal, as tmux sees it:
+# "ALTERNATE MOUSE KEYPAD CURSORKEYS CURSOR" (mouse as four flags: any, standard, button, SGR).
+e2e_terminal_flags() {
+    e2e_tmux display-message -p -t "$E2E_SESSION" \
+        '#{alternate_on} #{mouse_any_flag}#{mouse_standard_flag}#{mouse_button_flag}#{mouse_sgr_flag} #{keypad_flag} #{keypad_cursor_flag} #{cursor_flag}'
+}
+
+# e2e_tty: prints the terminal device of the session.
+e2e_tty() { e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_tty}'; }
+
+# e2e_tty_modes: prints the terminal's modes now (stty -a), as the program has set them.
+e2e_tty_modes() { stty -F "$(e2e_tty)" -a; }
+
+# e2e_expect_terminal_given_back WHAT: after e2e_wait_exit, the terminal is as the shell had it: the
+# same modes (stty -g), the alternate screen left, mouse reports, keypad and cursor-key modes off,
+# the cursor visible.
+e2e_expect_terminal_given_back() {
+    e2e_stty_restored || e2e_fail "$1: terminal settings (stty -g) differ"
+    e2e_expect_eq "$(e2e_terminal_flags)" "0 0000 0 0 1" \
+        "$1: alternate screen, mouse, keypad, cursor keys, cursor"
+}
+
 # e2e_expect_eq ACTUAL EXPECTED WHAT: fails unless the two texts are equal.
 e2e_expect_eq() {
     [ "$1" = "$2" ] || e2e_fail "$3: expected \"$2\", got \"$1\""
@@ -222,8 +248,13 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     e2e_wait_for "303 244 033 [ < 0 ; 5 ; 3 M 033 [ < 0 ; 5 ; 3 m"
     e2e_expect_eq "$(e2e_wait_exit)" 3 "exit code of the command"
     e2e_stty_restored || e2e_fail "terminal settings of a plain command"
+    e2e_expect_terminal_given_back "a plain command"
     e2e_resize 50 12
     e2e_expect_eq "$(e2e_size)" "50 12" "size after resizing"
     e2e_expect_no_screen "nicht da" "absent text"
+    # A command that leaves everything switched on is seen to do so.
+    e2e_start 40 10 "printf '\\033[?1049h\\033[?1006;1000h\\033[?1h\\033=\\033[?25l'"
+    e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code of printf"
+    e2e_expect_eq "$(e2e_terminal_flags)" "1 1101 1 1 0" "what printf left on"
     echo "PASS: e2e helpers"
 fi

@@ -23,8 +23,7 @@ expect_ended_by() {
     local code
     code=$(e2e_wait_exit 10)
     e2e_expect_eq "$code" $((128 + ${signal_number[$1]})) "exit status after SIG$1 $2"
-    e2e_stty_restored || e2e_fail "terminal settings (stty -g) differ after SIG$1 $2"
-    e2e_expect_eq "$(e2e_alternate_screen)" 0 "alternate screen left after SIG$1 $2"
+    e2e_expect_terminal_given_back "SIG$1 $2"
     e2e_expect_no_screen "core dumped" "SIG$1 $2"
 }
 

@@ -100,21 +100,14 @@ expect_event 1 "key tab" e2e_keys Tab
 e2e_keys q
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after resizing"
 
-# --- signals restore the terminal ----------------------------------------------
+# --- signals restore the terminal and end the probe by themselves -----------------
 for signal in TERM HUP INT; do
     e2e_start 80 25 "$probe"
     e2e_wait_for "$title"
     e2e_signal $signal
-    code=$(e2e_wait_exit)
-    e2e_stty_restored || e2e_fail "terminal settings not restored after SIG$signal"
-    e2e_expect_eq "$(e2e_alternate_screen)" 0 "alternate screen left after SIG$signal"
-    echo "SIG$signal: exit code $code"
+    e2e_expect_eq "$(e2e_wait_exit)" $((128 + $(kill -l $signal))) "exit status after SIG$signal"
+    e2e_expect_terminal_given_back "after SIG$signal"
 done
-e2e_expect_eq "$code" 1 "exit code after SIGINT (curses ends with 1)"
-e2e_start 80 25 "$probe"
-e2e_wait_for "$title"
-e2e_signal HUP
-e2e_expect_eq "$(e2e_wait_exit)" 129 "SIGHUP ends the probe by the signal"
 
 # --- exit() and an uncaught exception with the backend still open --------------
 e2e_start 80 25 "$probe"

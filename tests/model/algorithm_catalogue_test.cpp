@@ -1,8 +1,8 @@
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/clock/fake_clock.h"
 #include "screen/sort_screen.h"
+#include "support/fake_clock.h"
 
 #include <algorithm>
 #include <functional>

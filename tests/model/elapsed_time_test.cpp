@@ -1,5 +1,5 @@
 #include "model/elapsed_time.h"
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "model/result_table.h"
+#include "support/program_records.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,12 @@ bool blockIsEmpty(const ResultBlock& block) {
     return true;
 }
 
-TEST(ResultTableTest, WritingChangesOneRowOfOneBlockAndCutsToTenCharacters) {
+// The table as the program keeps it, put back when the test ends.
+class ResultTableTest : public testing::Test {
+    ScopedProgramRecords records_;
+};
+
+TEST_F(ResultTableTest, WritingChangesOneRowOfOneBlockAndCutsToTenCharacters) {
     clearResultTable();
     writeResultRow(6, 5, 14, "12345678901234", "0", "--:--,--");
     const ResultRow& row = resultBlock(6, 5).row(14);
@@ -34,7 +40,7 @@ TEST(ResultTableTest, WritingChangesOneRowOfOneBlockAndCutsToTenCharacters) {
     }
 }
 
-TEST(ResultTableTest, ClearingEmptiesEveryText) {
+TEST_F(ResultTableTest, ClearingEmptiesEveryText) {
     writeResultRow(0, 0, 1, "1", "2", "00:00,01");
     writeResultRow(3, 6, 16, "1", "2", "3");
     clearResultTable();

@@ -1,5 +1,5 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/clock/system_clock.h"
+#include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/key_press.h"
 #include "platform/gfx/window_helper_path.h"
 #include "platform/gfx_fixture.h"
+#include "support/scoped_no_display.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -24,16 +25,9 @@ class FakeDevice final : public gfx::Device {
 
 class DeviceChoiceTest : public testing::Test {
   protected:
-    DeviceChoiceTest() {
-        // No display: no window can be opened.
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        gfx::useHeadlessDevice(false);
-    }
     ~DeviceChoiceTest() override {
         gfx::leaveGraphicsMode();
         gfx::setWindowlessDevice(nullptr);
-        gfx::useHeadlessDevice(true);
     }
 
     static std::string deviceAfterEntering() {
@@ -43,6 +37,8 @@ class DeviceChoiceTest : public testing::Test {
         return name;
     }
 
+    ScopedNoDisplay noDisplay; // no window can be opened
+    ScopedGraphicsDevice device{false};
     ScopedFakeClock fake;
 };
 
@@ -66,12 +62,12 @@ TEST_F(DeviceChoiceTest, ForcedHeadlessSkipsEveryOtherDevice) {
     EXPECT_EQ(deviceAfterEntering(), "headless");
 }
 
-TEST(WindowHelperPathTest, BesideTheProgramThenInTheLibexecFolderOfItsInstallation) {
+TEST(WindowHelperPathTest, BesideTheProgramThenAmongThePrivatePartsOfItsInstallation) {
     EXPECT_EQ(gfx::windowHelperCandidates("/usr/bin/tavi"),
-              (std::vector<std::string>{"/usr/bin/tavi-window", "/usr/libexec/tavi/tavi-window"}));
+              (std::vector<std::string>{"/usr/bin/tavi-window", "/usr/lib/tavi/tavi-window"}));
     EXPECT_EQ(gfx::windowHelperCandidates("/home/a/build/tavi"),
               (std::vector<std::string>{"/home/a/build/tavi-window",
-                                        "/home/a/libexec/tavi/tavi-window"}));
+                                        "/home/a/lib/tavi/tavi-window"}));
 }
 
 TEST(WindowHelperPathTest, ATestProgramFindsNoneBesideItButTheOneItNames) {

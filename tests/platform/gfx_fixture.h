@@ -1,23 +1,18 @@
 #pragma once
 
-#include "platform/clock/fake_clock.h"
-#include "platform/gfx/device_choice.h"
 #include "platform/gfx/graphics.h"
+#include "support/fake_clock.h"
+#include "support/scoped_graphics_device.h"
 
 #include <gtest/gtest.h>
 
-// Graphics mode on the headless device with the fake clock and no drawing cost.
+// Graphics mode on the headless device with the fake clock and no drawing
+// cost; the device and the cost are put back when the test ends.
 class GraphicsTest : public testing::Test {
   protected:
-    GraphicsTest() {
-        gfx::useHeadlessDevice(true);
-        gfx::setMarkCostMicros(0);
-        gfx::enterGraphicsMode();
-    }
-    ~GraphicsTest() override {
-        gfx::leaveGraphicsMode();
-        gfx::setMarkCostMicros(0);
-    }
+    GraphicsTest() { gfx::enterGraphicsMode(); }
+    ~GraphicsTest() override { gfx::leaveGraphicsMode(); }
 
+    ScopedGraphicsDevice device;
     ScopedFakeClock fake;
 };

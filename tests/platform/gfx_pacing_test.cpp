@@ -1,7 +1,9 @@
 #include "platform/gfx/pacer.h"
 #include "platform/gfx_fixture.h"
+#include "support/scoped_clock.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -77,12 +79,13 @@ class LateClock final : public Clock {
 
 TEST_F(PacingTest, WaitsRunAgainstAbsoluteDeadlinesSoOvershootDoesNotAddUp) {
     LateClock late;
-    installClock(&late);
-    gfx::enterGraphicsMode();
-    for (int i = 0; i < 3; ++i) {
-        gfx::delay(5);
+    {
+        const ScopedClock installed(late);
+        gfx::enterGraphicsMode();
+        for (int i = 0; i < 3; ++i) {
+            gfx::delay(5);
+        }
     }
-    installClock(&fake.clock);
     EXPECT_EQ(late.requested, (std::vector<std::int64_t>{5000, 4700, 4700}));
     EXPECT_EQ(late.micros, 15300);
 }
@@ -100,6 +103,70 @@ TEST(PacerTest, OwedCostAndWaitsShareOneRunningDeadline) {
     EXPECT_EQ(pacer.chargeMark(600, 1000), 2200);
     EXPECT_EQ(pacer.waitDeadline(10, 2500), 12200);
     EXPECT_EQ(pacer.waitDeadline(0, 12200), 12200);
+}
+
+TEST(PacerSpeedTest, EveryWaitAndTheDrawingCostTakeOneOverTheSpeed) {
+    const struct {
+        int speed;
+        std::int64_t waitMicros; // of a wait of 10 ms
+        std::int64_t costSleep;  // the first sleep of 15 us marks
+    } cases[] = {
+        {0, 10000, 1005},  {1, 5000, 1005},   {2, 2500, 1001},    {4, 625, 1000},
+        {-1, 20000, 1020}, {-2, 40000, 1020}, {-4, 160000, 1200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        gfx::Pacer pacer;
+        pacer.start(0);
+        pacer.setSpeed(c.speed, 0);
+        EXPECT_EQ(pacer.waitDeadline(10, 0), c.waitMicros);
+        pacer.start(0);
+        std::optional<std::int64_t> sleep;
+        while (!sleep) {
+            sleep = pacer.chargeMark(15, 0);
+        }
+        EXPECT_EQ(*sleep, c.costSleep) << "cost sleeps stay about a millisecond long";
+    }
+}
+
+TEST(PacerSpeedTest, FasterSpeedsLoseNoFractionOfAMicrosecondOverAFilm) {
+    gfx::Pacer pacer;
+    pacer.start(0);
+    pacer.setSpeed(4, 0);
+    std::int64_t deadline = 0;
+    for (int i = 0; i < 1600; ++i) {
+        deadline = pacer.waitDeadline(0, 0);
+        pacer.chargeMark(15, 0);
+    }
+    deadline = pacer.waitDeadline(0, 0);
+    EXPECT_EQ(deadline, 1600 * 15 / 16);
+}
+
+TEST(PacerSpeedTest, ANewSpeedStretchesWhatIsLeftOfTheRunningDeadline) {
+    gfx::Pacer pacer;
+    pacer.start(0);
+    EXPECT_EQ(pacer.waitDeadline(1000, 0), 1000000);
+    pacer.setSpeed(-2, 600000); // 400 ms left at x1: 1600 ms at x1/4
+    EXPECT_EQ(pacer.deadline(), 2200000);
+    pacer.setSpeed(-1, 1400000); // 800 ms left at x1/4: 400 ms at x1/2
+    EXPECT_EQ(pacer.deadline(), 1800000);
+    pacer.setSpeed(9, 1800000);
+    EXPECT_EQ(pacer.speed(), gfx::fastestSpeed);
+    pacer.setSpeed(-9, 1800000);
+    EXPECT_EQ(pacer.speed(), gfx::slowestSpeed);
+}
+
+TEST(PacerSpeedTest, AFilmStandingStillMovesItsTimeLineOnOrGivesUpTheRest) {
+    gfx::Pacer pacer;
+    pacer.start(0);
+    pacer.waitDeadline(10, 0);
+    pacer.shift(500000);
+    EXPECT_EQ(pacer.deadline(), 510000);
+    pacer.skipTo(505000);
+    EXPECT_EQ(pacer.deadline(), 505000);
+    pacer.skipTo(600000); // a deadline already passed stays
+    EXPECT_EQ(pacer.deadline(), 505000);
+    EXPECT_EQ(pacer.waitDeadline(5, 505000), 510000);
 }
 
 TEST_F(GraphicsTest, OutsideGraphicsModeADelayIsAPlainWait) {

@@ -1,5 +1,5 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/present_policy.h"
+#include "support/fake_clock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

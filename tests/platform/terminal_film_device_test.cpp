@@ -1,14 +1,19 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/device_choice.h"
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/present_policy.h"
 #include "platform/gfx/terminal_film.h"
 #include "platform/gfx/terminal_film_device.h"
+#include "platform/gfx/terminal_film_status_line.h"
 #include "platform/terminal_film_fake_writer.h"
+#include "support/fake_clock.h"
+#include "support/scoped_graphics_device.h"
+#include "support/scoped_no_display.h"
+#include "support/scripted_film.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -20,10 +25,6 @@ constexpr int lightGreen = 10;
 class TerminalFilmDeviceTest : public testing::Test {
   protected:
     TerminalFilmDeviceTest() {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        gfx::useHeadlessDevice(false);
-        gfx::setMarkCostMicros(0);
         gfx::setWindowlessDevice([this] {
             return std::make_unique<gfx::TerminalFilmDevice>(
                 [this] { return std::make_unique<FakeFilmWriter>(terminal); });
@@ -32,7 +33,6 @@ class TerminalFilmDeviceTest : public testing::Test {
     ~TerminalFilmDeviceTest() override {
         gfx::leaveGraphicsMode();
         gfx::setWindowlessDevice(nullptr);
-        gfx::useHeadlessDevice(true);
     }
 
     void drawAt(std::int64_t micros, int x, int y, int colour) {
@@ -52,6 +52,8 @@ class TerminalFilmDeviceTest : public testing::Test {
         return true;
     }
 
+    ScopedNoDisplay noDisplay;
+    ScopedGraphicsDevice device{false};
     ScopedFakeClock fake;
     FakeTerminal terminal{{80, 24}};
 };
@@ -133,6 +135,76 @@ TEST_F(TerminalFilmDeviceTest, WithoutATerminalGraphicsModeIsHeadless) {
     gfx::installTerminalFilm(); // no curses screen in this test program
     gfx::enterGraphicsMode();
     EXPECT_STREQ(gfx::currentDeviceName(), "headless");
+}
+
+// The text of a line of the fake terminal, blanks at the end cut off.
+std::u32string lineText(const FakeTerminal& terminal, int line) {
+    std::u32string text;
+    for (int column = 0; column < terminal.size.columns; ++column) {
+        text += terminal.screen.at(column, line).glyph;
+    }
+    return text.substr(0, text.find_last_not_of(U' ') + 1);
+}
+
+gfx::FilmStatus statusOf(std::vector<std::string> items, bool wanted) {
+    return {"Bubble Sort", std::move(items), "P Pause · ←/→ Schritt", wanted};
+}
+
+TEST(TerminalStatusText, ItemsJoinedAndCutAtTheEdgeWithoutTheName) {
+    const gfx::FilmStatus status = statusOf({"Vergleiche 12", "Schritt 3", "×½"}, true);
+    EXPECT_EQ(gfx::terminalStatusText(status, 33), U"Vergleiche 12 – Schritt 3 – ×½   ");
+    EXPECT_EQ(gfx::terminalStatusText(status, 12), U"Vergleiche 1");
+    EXPECT_EQ(gfx::terminalStatusText(status, 0), U"");
+}
+
+TEST(TerminalFilmStatusLine, TakesTheLastTwoLinesOnlyOnceTheStatusIsWanted) {
+    FakeTerminal terminal{{40, 10}};
+    FakeFilmWriter writer(terminal);
+    gfx::TerminalFilmStatusLine status(writer);
+    status.show(statusOf({"Schritt 1"}, false));
+    EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 10}));
+    EXPECT_EQ(terminal.calls(), 0) << "nothing written before it is wanted";
+    status.show(statusOf({"Schritt 2", "Pause"}, true));
+    EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 8}));
+    EXPECT_EQ(lineText(terminal, 8), U"Schritt 2 – Pause");
+    EXPECT_EQ(lineText(terminal, 9), U"P Pause · ←/→ Schritt");
+    EXPECT_EQ(terminal.screen.at(39, 8), (gfx::FilmCell{U' ', 0, 7})) << "black on light grey";
+    EXPECT_EQ(terminal.flushes.size(), 1u);
+    const int calls = terminal.calls();
+    status.show(statusOf({"Schritt 2", "Pause"}, true));
+    EXPECT_EQ(terminal.calls(), calls) << "an unchanged status is not written again";
+    status.clear();
+    status.flush();
+    EXPECT_EQ(lineText(terminal, 8), U"Schritt 2 – Pause") << "written again after a clearing";
+    terminal.size = {40, 2};
+    EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 1})) << "the picture keeps a line";
+}
+
+TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
+    const ScopedFilmStatusSource source(
+        {[] {
+             return gfx::FilmCounts{7, 8};
+         },
+         [](const gfx::FilmView& view) {
+             return statusOf({"Schritt " + std::to_string(view.step)}, view.keysUsed);
+         }});
+    gfx::enterGraphicsMode();
+    drawAt(1000, 300, 470, lightRed);
+    gfx::delay(20);
+    EXPECT_TRUE(showsTheBuffer()) << "the whole terminal, no status before a film key";
+    gfx::commandFilm(gfx::FilmCommand::faster);
+    gfx::delay(20);
+    gfx::delay(20);
+    gfx::resetFilmControls();
+    EXPECT_EQ(lineText(terminal, 22), U"Schritt 1");
+    EXPECT_EQ(lineText(terminal, 23), U"P Pause · ←/→ Schritt");
+    const gfx::CellGrid picture = gfx::sampleCells(gfx::frameBuffer(), {80, 22});
+    for (int line = 0; line < 22; ++line) {
+        for (int column = 0; column < 80; ++column) {
+            ASSERT_EQ(terminal.screen.at(column, line), picture.at(column, line))
+                << column << "," << line;
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/film_note.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/terminal_film_presenter.h"
 #include "platform/terminal_film_fake_writer.h"
+#include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
 #include <memory>

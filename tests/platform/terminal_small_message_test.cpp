@@ -18,15 +18,16 @@ std::string joined(const std::vector<PlacedText>& lines) {
 const std::string fullMessage(int columns, int lines) {
     std::ostringstream out;
     out << "Das Terminal ist zu klein. Benötigt: 80×25 Zeichen, vorhanden: " << columns << "×"
-        << lines << ". Bitte das Fenster vergrößern.";
+        << lines << ". Bitte das Fenster vergrößern. Esc beendet das Programm.";
     return out.str();
 }
 
-TEST(TerminalSmallMessageTest, ThreeCentredLinesWhenThereIsRoom) {
+TEST(TerminalSmallMessageTest, FourCentredLinesWhenThereIsRoom) {
     const std::vector<PlacedText> expected = {
         {{17, 8}, "Das Terminal ist zu klein."},
         {{9, 9}, "Benötigt: 80×25 Zeichen, vorhanden: 60×20."},
         {{15, 10}, "Bitte das Fenster vergrößern."},
+        {{17, 11}, "Esc beendet das Programm."},
     };
     EXPECT_EQ(smallTerminalMessage(60, 20), expected);
 }
@@ -50,10 +51,15 @@ TEST(TerminalSmallMessageTest, CutsWordsLongerThanTheLine) {
     for (const PlacedText& line : lines) {
         EXPECT_LE(textWidth(line.text), 5) << line.text;
     }
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3].text, "vergr");
-    EXPECT_EQ(lines[lines.size() - 2].text, "ößern");
-    EXPECT_EQ(lines.back(), (PlacedText{{2, lines.back().at.y}, "."}));
+    std::vector<std::string> texts;
+    for (const PlacedText& line : lines) {
+        texts.push_back(line.text);
+    }
+    const std::vector<std::string> end = {"vergr", "ößern", ".",     "Esc", "beend",
+                                          "et",    "das",   "Progr", "amm."};
+    ASSERT_GE(texts.size(), end.size());
+    EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<long>(end.size()), texts.end()),
+              end);
 }
 
 TEST(TerminalSmallMessageTest, ShowsTheFirstLinesThatFitFromTheTop) {

@@ -6,9 +6,9 @@
 #include "platform/tui/desktop.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/input_line.h"
-#include "platform/tui/memory_backend.h"
 #include "platform/tui/radio_buttons.h"
 #include "platform/tui/static_text.h"
+#include "support/memory_backend.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/film_note.h"
@@ -200,10 +200,10 @@ TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
     gfx::WindowDevice device(fakeWindowStarter(window, process, outcome),
                              [](const gfx::FrameBuffer&) { return nullptr; });
     ASSERT_TRUE(device.open(gfx::frameBuffer()));
-    device.setTitle("TAVI – Bubble Sort");
+    device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
     std::vector<Message> got = window->read();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], Message(TitleMessage{"TAVI – Bubble Sort"}));
+    EXPECT_EQ(got[1], Message(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
     device.close();
 }
 

@@ -9,23 +9,16 @@
 
 namespace {
 
-struct ExchangeSort {
-    const char* name;
-    SortProcedure sort;
-    const char* title;
-};
-
-const ExchangeSort bubble{"bubbleSort", bubbleSort, "Sortiere mit Bubble Sort..."};
-const ExchangeSort optimized{"bubbleSortOptimized", bubbleSortOptimized,
-                             "Sortiere mit Bubble Sort (optimiert)..."};
-const ExchangeSort ripple{"rippleSort", rippleSort, "Sortiere mit Ripple Sort..."};
-const ExchangeSort shaker{"shakerSort", shakerSort, "Sortiere mit Shaker Sort..."};
-const ExchangeSort* const exchangeSorts[] = {&bubble, &optimized, &ripple, &shaker};
+const SortEntry& bubble = entryOf(bubbleSort);
+const SortEntry& optimized = entryOf(bubbleSortOptimized);
+const SortEntry& ripple = entryOf(rippleSort);
+const SortEntry& shaker = entryOf(shakerSort);
+const SortEntry* const exchangeSorts[] = {&bubble, &optimized, &ripple, &shaker};
 
 using Swaps = std::vector<std::pair<int, int>>;
 
 struct SmallCase {
-    const ExchangeSort* procedure;
+    const SortEntry* sort;
     std::vector<std::int16_t> input;
     std::vector<std::int16_t> result;
     SortCounts counts;
@@ -61,28 +54,28 @@ const SmallCase smallCases[] = {
 
 TEST(ExchangeSortsTest, SmallInputsGiveTheirCountsResultsAndSwaps) {
     for (const SmallCase& c : smallCases) {
-        SCOPED_TRACE(std::string(c.procedure->name) + " on " + std::to_string(c.input.size()) +
+        SCOPED_TRACE(std::string(c.sort->name) + " on " + std::to_string(c.input.size()) +
                      " elements");
         HeadlessFilm film;
         loadValues(c.input);
-        EXPECT_EQ(runSort(c.procedure->sort), c.counts);
+        EXPECT_EQ(runSort(c.sort->procedure), c.counts);
         EXPECT_EQ(currentData(), c.result);
         EXPECT_EQ(swapsOf(film.recorder.events), c.swaps);
-        expectSortFrame(film.recorder.events, c.procedure->title);
+        expectSortFrame(film.recorder.events, c.sort->filmTitle);
     }
 }
 
 TEST(ExchangeSortsTest, FiveElementsTakeTenComparisonsAndTenOperations) {
-    for (const ExchangeSort* procedure : exchangeSorts) {
-        SCOPED_TRACE(procedure->name);
+    for (const SortEntry* sort : exchangeSorts) {
+        SCOPED_TRACE(sort->name);
         loadValues({25, 40, 30, 20, 35});
-        EXPECT_EQ(runSort(procedure->sort), (SortCounts{10, 10}));
+        EXPECT_EQ(runSort(sort->procedure), (SortCounts{10, 10}));
         EXPECT_EQ(currentData(), (std::vector<std::int16_t>{40, 35, 30, 25, 20}));
     }
 }
 
 struct DegreeCase {
-    const ExchangeSort* procedure;
+    const SortEntry* sort;
     int count;
     std::int16_t degree;
     SortCounts counts;
@@ -121,10 +114,10 @@ const DegreeCase degreeCases[] = {
 TEST(ExchangeSortsTest, GeneratedDataGiveTheirCounts) {
     ScopedFakeClock clock;
     for (const DegreeCase& c : degreeCases) {
-        SCOPED_TRACE(std::string(c.procedure->name) + " on " + std::to_string(c.count) +
+        SCOPED_TRACE(std::string(c.sort->name) + " on " + std::to_string(c.count) +
                      " elements of degree " + std::to_string(c.degree));
         loadDegree(c.count, c.degree);
-        EXPECT_EQ(runSort(c.procedure->sort), c.counts);
+        EXPECT_EQ(runSort(c.sort->procedure), c.counts);
     }
 }
 
@@ -138,18 +131,18 @@ TEST(ExchangeSortsTest, EveryCountAndDegreeEndsSortedWithTwiceThePairsOutOfOrder
             loadDegree(count, degree);
             const std::vector<std::int16_t> input = currentData();
             const long long exchanges = pairsOutOfOrder(input);
-            for (const ExchangeSort* procedure : exchangeSorts) {
-                SCOPED_TRACE(std::string(procedure->name) + " on " + std::to_string(count) +
+            for (const SortEntry* sort : exchangeSorts) {
+                SCOPED_TRACE(std::string(sort->name) + " on " + std::to_string(count) +
                              " elements of degree " + std::to_string(degree));
                 restoreElements();
-                const SortCounts counts = runSort(procedure->sort);
+                const SortCounts counts = runSort(sort->procedure);
                 EXPECT_TRUE(sortedFrom(input));
-                if (procedure == &ripple) {
+                if (sort == &ripple) {
                     EXPECT_LE(counts.operations, 2 * exchanges);
                 } else {
                     EXPECT_EQ(counts.operations, 2 * exchanges);
                 }
-                if (procedure == &bubble || procedure == &ripple) {
+                if (sort == &bubble || sort == &ripple) {
                     EXPECT_EQ(counts.comparisons, count * (count - 1) / 2);
                 }
             }
@@ -161,26 +154,16 @@ TEST(ExchangeSortsTest, EveryCountAndDegreeEndsSortedWithTwiceThePairsOutOfOrder
 // 5 ms at 100, plus the frame's closing second.
 TEST(ExchangeSortsTest, FilmWaitsOnlyInShowSwapAndAtTheEnd) {
     for (int count : {50, 100, 300}) {
-        for (const ExchangeSort* procedure : exchangeSorts) {
-            SCOPED_TRACE(std::string(procedure->name) + " on " + std::to_string(count));
+        for (const SortEntry* sort : exchangeSorts) {
+            SCOPED_TRACE(std::string(sort->name) + " on " + std::to_string(count));
             HeadlessFilm film;
             loadDegree(count, unsortedDegree);
-            const SortCounts counts = runSort(procedure->sort);
+            const SortCounts counts = runSort(sort->procedure);
             const long exchanges = counts.operations / 2;
             EXPECT_EQ(film.totalDelayMs(), exchanges * showSwapWaitMs(count) + 1000);
             EXPECT_EQ(swapsOf(film.recorder.events).size(), static_cast<std::size_t>(exchanges));
-            expectSortFrame(film.recorder.events, procedure->title);
+            expectSortFrame(film.recorder.events, sort->filmTitle);
         }
-    }
-}
-
-TEST(ExchangeSortsTest, WithoutGraphicsNothingIsShown) {
-    for (const ExchangeSort* procedure : exchangeSorts) {
-        SCOPED_TRACE(procedure->name);
-        HeadlessFilm film(false);
-        loadDegree(50, unsortedDegree);
-        runSort(procedure->sort);
-        EXPECT_TRUE(film.recorder.events.empty());
     }
 }
 

@@ -8,30 +8,15 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
 
 using Values = std::vector<std::int16_t>;
 
-struct HeapSort {
-    const char* name;
-    SortProcedure sort;
-    const char* title;
-    std::int16_t sentinelAfter; // a[0] when the sort returns
-};
-
-// Names the procedure in test parameters.
-void PrintTo(const HeapSort& procedure, std::ostream* os) {
-    *os << procedure.name;
-}
-
-const HeapSort topDown{"TopDown", heapSortTopDown, "Sortiere mit Heap Sort (top-down)...", 461};
-const HeapSort bottomUp{"BottomUp", heapSortBottomUp, "Sortiere mit Heap Sort (bottom-up)...", 19};
-const HeapSort heapSorts[] = {topDown, bottomUp};
+const SortEntry& topDown = entryOf(heapSortTopDown);
+const SortEntry& bottomUp = entryOf(heapSortBottomUp);
 
 // --- siftDown on its own ---------------------------------------------------
 
@@ -73,7 +58,7 @@ TEST(HeapSiftDown, MovesTheSmallerChildUpAndCountsThePlacement) {
 // --- counts of whole sorts ---------------------------------------------------
 
 struct CountCase {
-    const HeapSort& procedure;
+    const SortEntry& heapSort;
     Values input;
     std::int32_t comparisons;
     std::int32_t operations;
@@ -106,9 +91,9 @@ TEST(HeapSortCounts, MatchTheCountingRules) {
         loadValues(c.input);
         std::int32_t comparisons = -1;
         std::int32_t operations = -1;
-        c.procedure.sort(comparisons, operations);
+        c.heapSort.procedure(comparisons, operations);
         const std::string what =
-            std::string(c.procedure.name) + " on " + std::to_string(c.input.size()) + " elements";
+            std::string(c.heapSort.name) + " on " + std::to_string(c.input.size()) + " elements";
         EXPECT_EQ(currentData(), sortedDown(c.input)) << what;
         EXPECT_EQ(comparisons, c.comparisons) << what;
         EXPECT_EQ(operations, c.operations) << what;
@@ -117,40 +102,24 @@ TEST(HeapSortCounts, MatchTheCountingRules) {
 
 // --- every degree at every element count ---------------------------------------
 
-using Run = std::tuple<HeapSort, std::int16_t, std::int16_t>; // procedure, degree, count
-
-class HeapSortRun : public ::testing::TestWithParam<Run> {
-  protected:
-    ScopedFakeClock fake;
-};
-
-TEST_P(HeapSortRun, SortsAPermutationIntoNonIncreasingOrder) {
-    const auto& [procedure, degree, count] = GetParam();
+// Whatever the data: every siftDown of the build phase and of the top-down
+// extractions places its element (one operation each), and every extraction
+// moves two elements.
+TEST(HeapSortCounts, EveryCountAndDegreeMakesTheFixedOperations) {
+    ScopedFakeClock clock;
     setGraphicsOn(false);
-    setElementCount(count);
-    generateTestData(degree);
-    const Values input = currentData();
-
-    std::int32_t comparisons = 0;
-    std::int32_t operations = 0;
-    procedure.sort(comparisons, operations);
-
-    EXPECT_EQ(currentData(), sortedDown(input));
-    EXPECT_EQ(elements[0], procedure.sentinelAfter);
-    EXPECT_GT(operations, 0);
+    for (int count : programCounts) {
+        for (std::int16_t degree : allDegrees) {
+            SCOPED_TRACE(std::to_string(count) + " elements of degree " + std::to_string(degree));
+            loadDegree(count, degree);
+            const long builds = count / 2;
+            const long extractions = count - 1;
+            EXPECT_GE(runSort(heapSortTopDown).operations, builds + 3 * extractions);
+            restoreElements();
+            EXPECT_GE(runSort(heapSortBottomUp).operations, builds + 2 * extractions);
+        }
+    }
 }
-
-const std::int16_t elementCounts[] = {50, 100, 300, 600, 1250, 2500, 5000};
-
-INSTANTIATE_TEST_SUITE_P(AllData, HeapSortRun,
-                         ::testing::Combine(::testing::ValuesIn(heapSorts),
-                                            ::testing::Range<std::int16_t>(0, 7),
-                                            ::testing::ValuesIn(elementCounts)),
-                         [](const ::testing::TestParamInfo<Run>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_degree" +
-                                    std::to_string(std::get<1>(info.param)) + "_" +
-                                    std::to_string(std::get<2>(info.param));
-                         });
 
 TEST(HeapSortBottomUp, TheNextRestoreBringsTheSentinelBack) {
     setGraphicsOn(false);
@@ -181,19 +150,6 @@ long countDelays(const HeadlessFilm& film, int ms) {
     return std::count_if(
         film.recorder.events.begin(), film.recorder.events.end(),
         [ms](const FilmEvent& e) { return e.kind == FilmEvent::delay && e.first == ms; });
-}
-
-TEST(HeapSortFilm, OpensWithTheTitleAndEndsWithTheSecondsWait) {
-    for (const HeapSort& procedure : heapSorts) {
-        HeadlessFilm film;
-        loadValues(Values{25, 40, 30, 20, 35});
-        std::int32_t comparisons = 0;
-        std::int32_t operations = 0;
-        procedure.sort(comparisons, operations);
-
-        SCOPED_TRACE(procedure.name);
-        expectSortFrame(film.recorder.events, procedure.title);
-    }
 }
 
 TEST(HeapSortFilm, TopDownWaitsForEverySwapAndEveryMove) {
@@ -240,15 +196,15 @@ TEST(HeapSortFilm, BottomUpWaitsForEveryDescentAndClimbMove) {
 TEST(HeapSortFilm, EqualElementsWaitAsTheCountsGive) {
     // Top-down: only the 49 swaps wait. Bottom-up: 311 - 2 * 49 - 25 = 188
     // descent moves of 30 ms and no climb.
-    const std::pair<const HeapSort*, long> expectedDelays[] = {{&topDown, 1000 + 49 * 10},
-                                                               {&bottomUp, 1000 + 188 * 30}};
-    for (const auto& [procedure, delay] : expectedDelays) {
+    const std::pair<const SortEntry*, long> expectedDelays[] = {{&topDown, 1000 + 49 * 10},
+                                                                {&bottomUp, 1000 + 188 * 30}};
+    for (const auto& [heapSort, delay] : expectedDelays) {
         HeadlessFilm film;
         loadValues(equal(50));
         std::int32_t comparisons = 0;
         std::int32_t operations = 0;
-        procedure->sort(comparisons, operations);
-        EXPECT_EQ(film.totalDelayMs(), delay) << procedure->name;
+        heapSort->procedure(comparisons, operations);
+        EXPECT_EQ(film.totalDelayMs(), delay) << heapSort->name;
     }
 }
 
@@ -263,7 +219,7 @@ TEST(HeapSortFilm, BottomUpMovesTheRootBehindTheHeapInGreen) {
     const std::vector<FilmEvent> expected = {
         {FilmEvent::open, 0, 0, ""},
         {FilmEvent::plotAll, 0, 0, ""},
-        {FilmEvent::title, 0, 0, "Sortiere mit Heap Sort (bottom-up)..."},
+        {FilmEvent::title, 0, 0, bottomUp.filmTitle},
         {FilmEvent::erase, 1, 0, ""},
         {FilmEvent::draw, 1, lightRed, ""},
         {FilmEvent::erase, 2, 0, ""},
@@ -289,18 +245,6 @@ TEST(HeapSortFilm, BottomUpClimbWaitsThreeMs) {
     ASSERT_NE(climb, events.end());
     EXPECT_EQ(*(climb - 1), (FilmEvent{FilmEvent::draw, 4, lightRed, ""}));
     EXPECT_EQ(countDelays(film, 3), 1);
-}
-
-TEST(HeapSortFilm, NothingIsShownWithoutGraphics) {
-    for (const HeapSort& procedure : heapSorts) {
-        HeadlessFilm film(false);
-        loadValues(Values{25, 40, 30, 20, 35});
-        std::int32_t comparisons = 0;
-        std::int32_t operations = 0;
-        procedure.sort(comparisons, operations);
-        EXPECT_TRUE(film.recorder.events.empty()) << procedure.name;
-        EXPECT_TRUE(film.clock.clock.delays.empty()) << procedure.name;
-    }
 }
 
 } // namespace

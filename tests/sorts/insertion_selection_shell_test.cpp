@@ -9,19 +9,12 @@
 
 namespace {
 
-struct Procedure {
-    const char* name;
-    SortProcedure sort;
-    const char* title;
-};
-
-const Procedure insertion{"insertionSort", insertionSort, "Sortiere mit Insertion Sort..."};
-const Procedure selection{"selectionSort", selectionSort, "Sortiere mit Selsection Sort..."};
-const Procedure shell{"shellSort", shellSort, "Sortiere mit Shell Sort..."};
-const Procedure* const procedures[] = {&insertion, &selection, &shell};
+const SortEntry& insertion = entryOf(insertionSort);
+const SortEntry& selection = entryOf(selectionSort);
+const SortEntry& shell = entryOf(shellSort);
 
 struct SmallCase {
-    const Procedure* procedure;
+    const SortEntry* sort;
     std::vector<std::int16_t> input;
     std::vector<std::int16_t> result;
     SortCounts counts;
@@ -49,14 +42,14 @@ const SmallCase smallCases[] = {
 
 TEST(InsertionSelectionShellTest, SmallInputsGiveTheirCountsAndResults) {
     for (const SmallCase& c : smallCases) {
-        SCOPED_TRACE(std::string(c.procedure->name) + " on " + std::to_string(c.input.size()) +
+        SCOPED_TRACE(std::string(c.sort->name) + " on " + std::to_string(c.input.size()) +
                      " elements");
         HeadlessFilm film;
         loadValues(c.input);
-        EXPECT_EQ(runSort(c.procedure->sort), c.counts);
+        EXPECT_EQ(runSort(c.sort->procedure), c.counts);
         EXPECT_EQ(currentData(), c.result);
         EXPECT_EQ(elements[0], sentinelValue);
-        expectSortFrame(film.recorder.events, c.procedure->title);
+        expectSortFrame(film.recorder.events, c.sort->filmTitle);
         if (c.input.size() < 2) {
             EXPECT_EQ(film.recorder.events.size(), 5u) << "the bare frame";
         }
@@ -147,7 +140,7 @@ TEST(InsertionSelectionShellTest, ShellSortHandlesACountThatIsAGap) {
 }
 
 struct FilmCase {
-    const Procedure* procedure;
+    const SortEntry* sort;
     std::vector<std::int16_t> input;
     std::vector<FilmEvent> betweenTitleAndEnd;
 };
@@ -179,13 +172,13 @@ const FilmCase filmCases[] = {
 
 TEST(InsertionSelectionShellTest, TwoElementFilmsShowEachMoveInOrder) {
     for (const FilmCase& c : filmCases) {
-        SCOPED_TRACE(std::string(c.procedure->name) + " on " + std::to_string(c.input[0]) + ", " +
+        SCOPED_TRACE(std::string(c.sort->name) + " on " + std::to_string(c.input[0]) + ", " +
                      std::to_string(c.input[1]));
         HeadlessFilm film;
         loadValues(c.input);
-        runSort(c.procedure->sort);
+        runSort(c.sort->procedure);
         const std::vector<FilmEvent>& events = film.recorder.events;
-        expectSortFrame(events, c.procedure->title);
+        expectSortFrame(events, c.sort->filmTitle);
         ASSERT_GE(events.size(), 5u);
         const std::vector<FilmEvent> middle(events.begin() + 3, events.end() - 2);
         EXPECT_EQ(middle, c.betweenTitleAndEnd);
@@ -215,7 +208,7 @@ TEST(InsertionSelectionShellTest, FilmWaitsAddUpToTheCountedMoves) {
             // The 0 ms pauses are still requested, one per shift.
             const auto delays = eventsOfKind(film.recorder.events, FilmEvent::delay);
             EXPECT_EQ(static_cast<long>(delays.size()), shifts + 1);
-            expectSortFrame(film.recorder.events, insertion.title);
+            expectSortFrame(film.recorder.events, insertion.filmTitle);
         }
         {
             HeadlessFilm film;
@@ -223,7 +216,7 @@ TEST(InsertionSelectionShellTest, FilmWaitsAddUpToTheCountedMoves) {
             runSort(selectionSort);
             EXPECT_EQ(film.totalDelayMs(),
                       (n - 1) * (showSwapWaitMs(p.count) + p.selectionMs) + 1000);
-            expectSortFrame(film.recorder.events, selection.title);
+            expectSortFrame(film.recorder.events, selection.filmTitle);
         }
         {
             HeadlessFilm film;
@@ -232,7 +225,7 @@ TEST(InsertionSelectionShellTest, FilmWaitsAddUpToTheCountedMoves) {
             const long steps =
                 (counts.comparisons + counts.operations - shellPassElements(p.count)) / 4;
             EXPECT_EQ(film.totalDelayMs(), steps * p.shellMs + 1000);
-            expectSortFrame(film.recorder.events, shell.title);
+            expectSortFrame(film.recorder.events, shell.filmTitle);
         }
     }
 }
@@ -250,16 +243,6 @@ TEST(InsertionSelectionShellTest, SelectionShowsEveryExchangeAlsoInPlace) {
             inPlace.emplace_back(i, i);
         }
         EXPECT_EQ(swapsOf(film.recorder.events), inPlace);
-    }
-}
-
-TEST(InsertionSelectionShellTest, WithoutGraphicsNothingIsShown) {
-    for (const Procedure* procedure : procedures) {
-        SCOPED_TRACE(procedure->name);
-        HeadlessFilm film(false);
-        loadDegree(50, unsortedDegree);
-        runSort(procedure->sort);
-        EXPECT_TRUE(film.recorder.events.empty());
     }
 }
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -158,41 +157,26 @@ TEST(MergeSortStability, CountsAsAStableMergeOnManyTies) {
 
 // --- every degree at every element count ---------------------------------------
 
-using Run = std::tuple<std::int16_t, std::int16_t>; // degree, count
-
-class MergeSortRun : public ::testing::TestWithParam<Run> {
-  protected:
-    ScopedFakeClock fake;
-};
-
-TEST_P(MergeSortRun, SortsAPermutationIntoNonIncreasingOrder) {
-    const auto& [degree, count] = GetParam();
+// Whatever the data: every merged element costs two operations, and the last
+// pass alone counts N - 1 comparisons or more: those that extend its one or
+// two runs, and at least one of their merge.
+TEST(MergeSortCounts, EveryCountAndDegreeMakesEvenOperationsAndAPassOfComparisons) {
+    ScopedFakeClock clock;
     setGraphicsOn(false);
-    setElementCount(count);
-    generateTestData(degree);
-    const Values input = currentData();
-
-    const Counts counts = sortCounted();
-
-    EXPECT_EQ(currentData(), sortedDown(input));
-    EXPECT_EQ(elements[0], sentinelValue);
-    EXPECT_EQ(counts.operations % 2, 0);
-    EXPECT_GE(counts.comparisons, count - 1);
+    for (int count : programCounts) {
+        for (std::int16_t degree : allDegrees) {
+            SCOPED_TRACE(std::to_string(count) + " elements of degree " + std::to_string(degree));
+            loadDegree(count, degree);
+            const Counts counts = sortCounted();
+            EXPECT_EQ(counts.operations % 2, 0);
+            EXPECT_GE(counts.comparisons, count - 1);
+        }
+    }
 }
-
-const std::int16_t elementCounts[] = {50, 100, 300, 600, 1250, 2500, 5000};
-
-INSTANTIATE_TEST_SUITE_P(AllData, MergeSortRun,
-                         ::testing::Combine(::testing::Range<std::int16_t>(0, 7),
-                                            ::testing::ValuesIn(elementCounts)),
-                         [](const ::testing::TestParamInfo<Run>& info) {
-                             return "degree" + std::to_string(std::get<0>(info.param)) + "_" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
 
 // --- films ------------------------------------------------------------------
 
-const char* const title = "Sortiere mit Merge Sort (iterativ)...";
+const char* const title = entryOf(mergeSortIterative).filmTitle;
 
 TEST(MergeSortFilm, SortedDataShowsNothingAfterTheTitle) {
     const std::vector<FilmEvent> expected = {
@@ -247,14 +231,6 @@ TEST(MergeSortFilm, CopiesBackEachMergedRangeInOrder) {
         }
     }
     EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 5}));
-}
-
-TEST(MergeSortFilm, NothingIsShownWithoutGraphics) {
-    HeadlessFilm film(false);
-    loadValues(Values{25, 40, 30, 20, 35});
-    sortCounted();
-    EXPECT_TRUE(film.recorder.events.empty());
-    EXPECT_TRUE(film.clock.clock.delays.empty());
 }
 
 } // namespace

@@ -4,20 +4,18 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/clock/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
 #include "sort_run_checks.h"
-#include "sorts/exchange_sorts.h"
-#include "sorts/heap_sorts.h"
 #include "sorts/index_stack.h"
-#include "sorts/insertion_selection_shell.h"
-#include "sorts/merge_sort.h"
 #include "sorts/quick_sorts.h"
-#include "sorts/radix_sorts.h"
+#include "sorts/sort_catalogue.h"
+#include "support/fake_clock.h"
+#include "support/film_recorder.h"
 #include "support/headless_film.h"
+#include "support/scoped_graphics_device.h"
 
 #include <algorithm>
 #include <atomic>
@@ -104,28 +102,6 @@ class AllocationCount {
     long releases() const { return releasesCounted; }
 };
 
-struct Procedure {
-    const char* name;
-    SortProcedure sort;
-};
-
-const Procedure procedures[] = {
-    {"bubbleSort", bubbleSort},
-    {"bubbleSortOptimized", bubbleSortOptimized},
-    {"rippleSort", rippleSort},
-    {"shakerSort", shakerSort},
-    {"quickSortRecursive", quickSortRecursive},
-    {"quickSortIterative", quickSortIterative},
-    {"insertionSort", insertionSort},
-    {"selectionSort", selectionSort},
-    {"heapSortTopDown", heapSortTopDown},
-    {"heapSortBottomUp", heapSortBottomUp},
-    {"mergeSortIterative", mergeSortIterative},
-    {"shellSort", shellSort},
-    {"radixExchangeSort", radixExchangeSort},
-    {"straightRadixSort", straightRadixSort},
-};
-
 constexpr int timedCount = 5000;
 constexpr std::int16_t checkedDegrees[] = {unsortedDegree, reversedDegree, sortedDegree};
 
@@ -134,8 +110,8 @@ std::vector<std::int16_t> nonIncreasing(std::vector<std::int16_t> values) {
     return values;
 }
 
-bool allocatesItsStack(const Procedure& procedure) {
-    return procedure.sort == quickSortIterative;
+bool allocatesItsStack(const SortEntry& entry) {
+    return entry.procedure == quickSortIterative;
 }
 
 // A sort run with graphics off, after an earlier film has left a picture in
@@ -145,8 +121,6 @@ class NoSideEffectsTest : public testing::Test {
     static constexpr int leftColour = 7;
 
     NoSideEffectsTest() {
-        gfx::useHeadlessDevice(true);
-        gfx::setMarkCostMicros(0);
         leavePictureBehind();
         picture = gfx::frameBuffer().pixels();
         textHeight = gfx::textHeight();
@@ -179,6 +153,7 @@ class NoSideEffectsTest : public testing::Test {
         EXPECT_EQ(gfx::textHeight(), textHeight);
     }
 
+    ScopedGraphicsDevice device;
     ScopedFakeClock fake;
     FilmRecorder recorder;
     gfx::FrameBuffer::Pixels picture;
@@ -186,19 +161,19 @@ class NoSideEffectsTest : public testing::Test {
 };
 
 TEST_F(NoSideEffectsTest, ProceduresOnlySortAndCount) {
-    for (const Procedure& procedure : procedures) {
+    for (const SortEntry& entry : sortCatalogue) {
         for (const std::int16_t degree : checkedDegrees) {
-            SCOPED_TRACE(testing::Message() << procedure.name << ", degree " << degree);
+            SCOPED_TRACE(testing::Message() << entry.name << ", degree " << degree);
             loadDegree(timedCount, degree);
             const std::vector<std::int16_t> before = currentData();
             startCase();
             AllocationCount count;
-            const SortCounts counts = runSort(procedure.sort);
+            const SortCounts counts = runSort(entry.procedure);
             count.stop();
 
             EXPECT_EQ(currentData(), nonIncreasing(before));
             EXPECT_GT(counts.comparisons + counts.operations, 0);
-            if (!allocatesItsStack(procedure)) {
+            if (!allocatesItsStack(entry)) {
                 EXPECT_EQ(count.allocations(), 0);
                 EXPECT_EQ(count.releases(), 0);
             }

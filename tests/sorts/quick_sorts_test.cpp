@@ -24,9 +24,7 @@ const ExchangeWait exchangeWaits[] = {
 };
 
 struct QuickSort {
-    const char* name;
-    SortProcedure sort;
-    const char* title;
+    const SortEntry& entry;
     int ExchangeWait::*waitMs;
 
     int exchangeWaitMs(int count) const {
@@ -40,10 +38,8 @@ struct QuickSort {
     }
 };
 
-const QuickSort recursive{"quickSortRecursive", quickSortRecursive,
-                          "Sortiere mit Quick Sort (rekursiv)...", &ExchangeWait::recursiveMs};
-const QuickSort iterative{"quickSortIterative", quickSortIterative,
-                          "Sortiere mit Quick Sort (iterativ)...", &ExchangeWait::iterativeMs};
+const QuickSort recursive{entryOf(quickSortRecursive), &ExchangeWait::recursiveMs};
+const QuickSort iterative{entryOf(quickSortIterative), &ExchangeWait::iterativeMs};
 const QuickSort* const quickSorts[] = {&recursive, &iterative};
 
 TEST(IndexStackTest, PopsInReverseOrderAndGivesMinusOneWhenEmpty) {
@@ -99,12 +95,12 @@ const SmallCase smallCases[] = {
 };
 
 TEST(QuickSortsTest, SmallInputsGiveTheirCountsAndResults) {
-    for (const QuickSort* procedure : quickSorts) {
+    for (const QuickSort* quickSort : quickSorts) {
         for (const SmallCase& c : smallCases) {
-            SCOPED_TRACE(std::string(procedure->name) + " on " + std::to_string(c.input.size()) +
-                         " elements");
+            SCOPED_TRACE(std::string(quickSort->entry.name) + " on " +
+                         std::to_string(c.input.size()) + " elements");
             loadValues(c.input);
-            EXPECT_EQ(runSort(procedure->sort), c.counts);
+            EXPECT_EQ(runSort(quickSort->entry.procedure), c.counts);
             EXPECT_EQ(currentData(), c.result);
             EXPECT_EQ(elements[0], sentinelValue);
         }
@@ -114,11 +110,11 @@ TEST(QuickSortsTest, SmallInputsGiveTheirCountsAndResults) {
 TEST(QuickSortsTest, EqualElementsSpreadOverBothParts) {
     ScopedFakeClock clock;
     const std::pair<int, SortCounts> cases[] = {{50, {234, 327}}, {100, {564, 753}}};
-    for (const QuickSort* procedure : quickSorts) {
+    for (const QuickSort* quickSort : quickSorts) {
         for (const auto& [count, counts] : cases) {
-            SCOPED_TRACE(std::string(procedure->name) + " on " + std::to_string(count));
+            SCOPED_TRACE(std::string(quickSort->entry.name) + " on " + std::to_string(count));
             loadDegree(count, constantDegree);
-            EXPECT_EQ(runSort(procedure->sort), counts);
+            EXPECT_EQ(runSort(quickSort->entry.procedure), counts);
         }
     }
 }
@@ -126,17 +122,17 @@ TEST(QuickSortsTest, EqualElementsSpreadOverBothParts) {
 // 20, 30: the downward scan runs into the sentinel, the exchange swaps a[1]
 // with a[0], and the first closing move puts the sentinel back.
 TEST(QuickSortsTest, ExchangeWithTheSentinelIsShownAndUndone) {
-    for (const QuickSort* procedure : quickSorts) {
-        SCOPED_TRACE(procedure->name);
+    for (const QuickSort* quickSort : quickSorts) {
+        SCOPED_TRACE(quickSort->entry.name);
         HeadlessFilm film;
         loadValues({20, 30});
-        runSort(procedure->sort);
+        runSort(quickSort->entry.procedure);
         const std::vector<FilmEvent> expected = {
             {FilmEvent::open, 0, 0, ""},
             {FilmEvent::plotAll, 0, 0, ""},
-            {FilmEvent::title, 0, 0, procedure->title},
+            {FilmEvent::title, 0, 0, quickSort->entry.filmTitle},
             {FilmEvent::swap, 1, 0, ""},
-            {FilmEvent::delay, procedure->exchangeWaitMs(2), 0, ""},
+            {FilmEvent::delay, quickSort->exchangeWaitMs(2), 0, ""},
             {FilmEvent::erase, 0, 0, ""},
             {FilmEvent::draw, 0, lightGreen, ""},
             {FilmEvent::erase, 1, 0, ""},
@@ -156,11 +152,11 @@ TEST(QuickSortsTest, ExchangeWithTheSentinelIsShownAndUndone) {
 // a[3..4] has its strict maximum as pivot, so its only exchange swaps a[3]
 // with a[2], and the first closing move puts a[2] back.
 TEST(QuickSortsTest, StrictMaximumPivotExchangesWithTheElementLeftOfItsRange) {
-    for (const QuickSort* procedure : quickSorts) {
-        SCOPED_TRACE(procedure->name);
+    for (const QuickSort* quickSort : quickSorts) {
+        SCOPED_TRACE(quickSort->entry.name);
         HeadlessFilm film;
         loadValues({50, 30, 20, 40});
-        runSort(procedure->sort);
+        runSort(quickSort->entry.procedure);
         const std::vector<std::pair<int, int>> swaps = {{2, 1}, {3, 2}};
         EXPECT_EQ(swapsOf(film.recorder.events), swaps);
         const std::vector<FilmEvent> draws = eventsOfKind(film.recorder.events, FilmEvent::draw);
@@ -214,10 +210,10 @@ TEST(QuickSortsTest, BothDriversPartitionTheSameRanges) {
     for (std::int16_t degree : {unsortedDegree, nearlySortedDegree, twoToInsertDegree}) {
         SCOPED_TRACE(degree);
         std::vector<std::vector<FilmEvent>> films;
-        for (const QuickSort* procedure : quickSorts) {
+        for (const QuickSort* quickSort : quickSorts) {
             HeadlessFilm film;
             loadDegree(100, degree);
-            runSort(procedure->sort);
+            runSort(quickSort->entry.procedure);
             std::vector<FilmEvent> moves;
             for (const FilmEvent& e : film.recorder.events) {
                 if (e.kind == FilmEvent::swap || e.kind == FilmEvent::erase ||
@@ -238,11 +234,11 @@ TEST(QuickSortsTest, BothDriversPartitionTheSameRanges) {
 // showSwap's; each partition closes with three moves drawn in light green.
 TEST(QuickSortsTest, FilmWaitsAfterEveryExchange) {
     for (int count : {50, 100, 300, 600}) {
-        for (const QuickSort* procedure : quickSorts) {
-            SCOPED_TRACE(std::string(procedure->name) + " on " + std::to_string(count));
+        for (const QuickSort* quickSort : quickSorts) {
+            SCOPED_TRACE(std::string(quickSort->entry.name) + " on " + std::to_string(count));
             HeadlessFilm film;
             loadDegree(count, unsortedDegree);
-            const SortCounts counts = runSort(procedure->sort);
+            const SortCounts counts = runSort(quickSort->entry.procedure);
             const long exchanges = static_cast<long>(swapsOf(film.recorder.events).size());
             const std::vector<FilmEvent> draws =
                 eventsOfKind(film.recorder.events, FilmEvent::draw);
@@ -252,20 +248,10 @@ TEST(QuickSortsTest, FilmWaitsAfterEveryExchange) {
                                     [](const FilmEvent& e) { return e.second == lightGreen; }));
             EXPECT_EQ(counts.operations, 2 * exchanges + 3 * partitions);
             EXPECT_EQ(film.totalDelayMs(),
-                      exchanges * (showSwapWaitMs(count) + procedure->exchangeWaitMs(count)) +
+                      exchanges * (showSwapWaitMs(count) + quickSort->exchangeWaitMs(count)) +
                           1000);
-            expectSortFrame(film.recorder.events, procedure->title);
+            expectSortFrame(film.recorder.events, quickSort->entry.filmTitle);
         }
-    }
-}
-
-TEST(QuickSortsTest, WithoutGraphicsNothingIsShown) {
-    for (const QuickSort* procedure : quickSorts) {
-        SCOPED_TRACE(procedure->name);
-        HeadlessFilm film(false);
-        loadDegree(50, unsortedDegree);
-        runSort(procedure->sort);
-        EXPECT_TRUE(film.recorder.events.empty());
     }
 }
 

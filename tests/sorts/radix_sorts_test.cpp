@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,22 +16,9 @@ namespace {
 
 using Values = std::vector<std::int16_t>;
 
-struct RadixSort {
-    const char* name;
-    SortProcedure sort;
-    const char* title;
-};
-
-// Names the procedure in test parameters.
-void PrintTo(const RadixSort& procedure, std::ostream* os) {
-    *os << procedure.name;
-}
-
-const RadixSort radixExchange{"RadixExchange", radixExchangeSort,
-                              "Sortiere mit Radix Exchange Sort..."};
-const RadixSort straightRadix{"StraightRadix", straightRadixSort,
-                              "Sortiere mit Straight-Radix Sort..."};
-const RadixSort radixSorts[] = {radixExchange, straightRadix};
+const SortEntry& radixExchange = entryOf(radixExchangeSort);
+const SortEntry& straightRadix = entryOf(straightRadixSort);
+const SortEntry* const radixSorts[] = {&radixExchange, &straightRadix};
 
 // --- bits ---------------------------------------------------------------------
 
@@ -57,7 +42,7 @@ TEST(RadixBits, TakeJBitsFromBitK) {
 // --- counts -------------------------------------------------------------------
 
 struct CountCase {
-    const RadixSort& procedure;
+    const SortEntry& radixSort;
     Values input;
     std::int32_t operations;
 };
@@ -94,8 +79,8 @@ TEST(RadixSortCounts, CountOperationsAndNoComparison) {
         loadValues(c.input);
         std::int32_t comparisons = -1;
         std::int32_t operations = -1;
-        c.procedure.sort(comparisons, operations);
-        const std::string what = std::string(c.procedure.name) + " on " +
+        c.radixSort.procedure(comparisons, operations);
+        const std::string what = std::string(c.radixSort.name) + " on " +
                                  std::to_string(c.input.size()) + " elements from " +
                                  std::to_string(c.input.front());
         EXPECT_EQ(currentData(), sortedDown(c.input)) << what;
@@ -106,45 +91,24 @@ TEST(RadixSortCounts, CountOperationsAndNoComparison) {
 
 // --- every degree at every element count ---------------------------------------
 
-using Run = std::tuple<RadixSort, std::int16_t, std::int16_t>; // procedure, degree, count
-
-class RadixSortRun : public ::testing::TestWithParam<Run> {
-  protected:
-    ScopedFakeClock fake;
-};
-
-TEST_P(RadixSortRun, SortsAPermutationIntoNonIncreasingOrder) {
-    const auto& [procedure, degree, count] = GetParam();
+// Whatever the data: no comparison, 18N operations for the straight radix sort,
+// and for the exchange sort at least the split by bit 9, which exchanges a[1]
+// with itself twice.
+TEST(RadixSortCounts, EveryCountAndDegreeCountsOnlyOperations) {
+    ScopedFakeClock clock;
     setGraphicsOn(false);
-    setElementCount(count);
-    generateTestData(degree);
-    const Values input = currentData();
-
-    std::int32_t comparisons = -1;
-    std::int32_t operations = -1;
-    procedure.sort(comparisons, operations);
-
-    EXPECT_EQ(currentData(), sortedDown(input));
-    EXPECT_EQ(elements[0], sentinelValue);
-    EXPECT_EQ(comparisons, 0);
-    if (procedure.sort == straightRadixSort) {
-        EXPECT_EQ(operations, 18 * count);
-    } else {
-        EXPECT_GE(operations, 4); // the split by bit 9 exchanges a[1] with itself twice
+    for (int count : programCounts) {
+        for (std::int16_t degree : allDegrees) {
+            SCOPED_TRACE(std::to_string(count) + " elements of degree " + std::to_string(degree));
+            loadDegree(count, degree);
+            const SortCounts exchangeCounts = runSort(radixExchangeSort);
+            EXPECT_EQ(exchangeCounts.comparisons, 0);
+            EXPECT_GE(exchangeCounts.operations, 4);
+            restoreElements();
+            EXPECT_EQ(runSort(straightRadixSort), (SortCounts{0, 18 * count}));
+        }
     }
 }
-
-const std::int16_t elementCounts[] = {50, 100, 300, 600, 1250, 2500, 5000};
-
-INSTANTIATE_TEST_SUITE_P(AllData, RadixSortRun,
-                         ::testing::Combine(::testing::ValuesIn(radixSorts),
-                                            ::testing::Range<std::int16_t>(0, 7),
-                                            ::testing::ValuesIn(elementCounts)),
-                         [](const ::testing::TestParamInfo<Run>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_degree" +
-                                    std::to_string(std::get<1>(info.param)) + "_" +
-                                    std::to_string(std::get<2>(info.param));
-                         });
 
 // --- films ------------------------------------------------------------------
 
@@ -156,19 +120,6 @@ std::vector<std::pair<int, int>> swapsOf(const HeadlessFilm& film) {
         }
     }
     return swaps;
-}
-
-TEST(RadixSortFilm, OpensWithTheTitleAndEndsWithTheSecondsWait) {
-    for (const RadixSort& procedure : radixSorts) {
-        HeadlessFilm film;
-        loadValues(Values{25, 40, 30, 20, 35});
-        std::int32_t comparisons = 0;
-        std::int32_t operations = 0;
-        procedure.sort(comparisons, operations);
-
-        SCOPED_TRACE(procedure.name);
-        expectSortFrame(film.recorder.events, procedure.title);
-    }
 }
 
 TEST(RadixSortFilm, ExchangeSortStartsWithTheFirstElementExchangedWithItself) {
@@ -215,22 +166,22 @@ TEST(RadixSortFilm, ExchangeSortShowsTheRightIndexFirst) {
 
 TEST(RadixSortFilm, WaitsAsTheCountsGive) {
     for (std::int16_t degree = 0; degree <= 6; ++degree) {
-        for (const RadixSort& procedure : radixSorts) {
+        for (const SortEntry* radixSort : radixSorts) {
             setGraphicsOn(false);
             setElementCount(50);
             generateTestData(degree);
             HeadlessFilm film;
             std::int32_t comparisons = 0;
             std::int32_t operations = 0;
-            procedure.sort(comparisons, operations);
+            radixSort->procedure(comparisons, operations);
 
             // Radix exchange: each exchange of 2 operations waits 10 ms in
             // showSwap and 30 ms more. Straight radix: 9 passes redraw all 50
             // elements, 22 ms each.
-            const long expected = procedure.sort == radixExchangeSort
+            const long expected = radixSort->procedure == radixExchangeSort
                                       ? 1000 + (operations / 2) * (10 + 30)
                                       : 1000 + 9 * 50 * 22;
-            EXPECT_EQ(film.totalDelayMs(), expected) << procedure.name << " degree " << degree;
+            EXPECT_EQ(film.totalDelayMs(), expected) << radixSort->name << " degree " << degree;
         }
     }
 }
@@ -253,18 +204,6 @@ TEST(RadixSortFilm, StraightRadixRedrawsEveryElementInEveryPass) {
         expected.insert(expected.end(), {1, 2, 3, 4, 5});
     }
     EXPECT_EQ(drawn, expected);
-}
-
-TEST(RadixSortFilm, NothingIsShownWithoutGraphics) {
-    for (const RadixSort& procedure : radixSorts) {
-        HeadlessFilm film(false);
-        loadValues(Values{25, 40, 30, 20, 35});
-        std::int32_t comparisons = 0;
-        std::int32_t operations = 0;
-        procedure.sort(comparisons, operations);
-        EXPECT_TRUE(film.recorder.events.empty()) << procedure.name;
-        EXPECT_TRUE(film.clock.clock.delays.empty()) << procedure.name;
-    }
 }
 
 } // namespace

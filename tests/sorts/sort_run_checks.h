@@ -3,11 +3,14 @@
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "screen/film_observer.h"
+#include "sorts/sort_catalogue.h"
 #include "sorts/sort_procedure.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -16,6 +19,28 @@
 #include <vector>
 
 // Running a sort procedure on chosen data and checking what it leaves behind.
+
+// The catalogue entry of a procedure: the tests name a sort and expect its film
+// title through the one table of the sorts.
+inline const SortEntry& entryOf(SortProcedure procedure) {
+    for (const SortEntry& entry : sortCatalogue) {
+        if (entry.procedure == procedure) {
+            return entry;
+        }
+    }
+    std::abort(); // every procedure the tests name stands in the catalogue
+}
+
+// "Quick Sort (rekursiv)" -> "QuickSortrekursiv": a sort's name as part of a test name.
+inline std::string letterName(const SortEntry& entry) {
+    std::string letters;
+    for (const char* c = entry.name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            letters += *c;
+        }
+    }
+    return letters;
+}
 
 struct SortCounts {
     std::int32_t comparisons = -1;

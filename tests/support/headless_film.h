@@ -1,25 +1,26 @@
 #pragma once
 
-#include "platform/clock/fake_clock.h"
-#include "platform/gfx/device_choice.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"
+#include "support/fake_clock.h"
+#include "support/film_recorder.h"
+#include "support/scoped_graphics_device.h"
 
 // Films for tests: graphics on, the headless device, no drawing cost, the fake
 // clock, and a recorder of every display operation and wait. Graphics mode is
-// left when the film ends.
+// left when the film ends, and the device, the cost and the graphics switch
+// are put back as they were.
 struct HeadlessFilm {
+    ScopedGraphicsDevice device;
     ScopedFakeClock clock;
     FilmRecorder recorder;
 
-    explicit HeadlessFilm(bool graphics = true) {
-        gfx::useHeadlessDevice(true);
-        gfx::setMarkCostMicros(0);
+    explicit HeadlessFilm(bool graphics = true) : graphicsBefore_(graphicsOn) {
         setGraphicsOn(graphics);
     }
     ~HeadlessFilm() {
-        setGraphicsOn(false);
+        setGraphicsOn(graphicsBefore_);
         gfx::leaveGraphicsMode(); // a film cut short must not leave its screen to the next test
     }
     HeadlessFilm(const HeadlessFilm&) = delete;
@@ -35,4 +36,7 @@ struct HeadlessFilm {
         }
         return sum;
     }
+
+  private:
+    bool graphicsBefore_;
 };

@@ -99,6 +99,20 @@ class FakeWindowProcess final : public gfx::WindowProcess {
     FakeProcessLog& log_;
 };
 
+// Installs a starter of window processes for the lifetime of the guard, then
+// puts back the one installed before.
+class ScopedWindowStarter {
+  public:
+    explicit ScopedWindowStarter(gfx::WindowStarter starter)
+        : previous_(gfx::setWindowStarter(std::move(starter))) {}
+    ~ScopedWindowStarter() { gfx::setWindowStarter(std::move(previous_)); }
+    ScopedWindowStarter(const ScopedWindowStarter&) = delete;
+    ScopedWindowStarter& operator=(const ScopedWindowStarter&) = delete;
+
+  private:
+    gfx::WindowStarter previous_;
+};
+
 // A starter that plays the window process with a FakeWindow on a socketpair,
 // or gives the outcome the test asks for.
 inline gfx::WindowStarter fakeWindowStarter(std::optional<FakeWindow>& window, FakeProcessLog& log,

@@ -8,7 +8,7 @@
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/clock/fake_clock.h"
+#include "support/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"
 #include "screen/sort_screen.h"

@@ -45,6 +45,8 @@ std::string describe(const Event& event) {
                std::to_string(event.buttons);
     case EventKind::command:
         return "command " + std::to_string(event.command);
+    case EventKind::quit:
+        return "quit";
     case EventKind::nothing:
         break;
     }

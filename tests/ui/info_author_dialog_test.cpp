@@ -78,16 +78,15 @@ TEST(AuthorDialog, NothingTakesTheFocusAndEscOrTheCloseIconCloseIt) {
     struct Case {
         const char* how;
         std::function<void(MemoryBackend&)> script;
-        bool usesEveryStep; // a click ends it on the press, before the release
     };
     const Case cases[] = {
-        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }, true},
+        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }},
         // Close icon: columns 2 to 4 of the frame's top line.
-        {"close icon", [](MemoryBackend& b) { b.click(3 + 3, 3 + InfoSession::desktopTop); },
-         false},
+        {"close icon", [](MemoryBackend& b) { b.click(3 + 3, 3 + InfoSession::desktopTop); }},
         {"Tab, Enter, Space, then Esc",
-         [](MemoryBackend& b) { b.press(Key::tab).press(Key::enter).type(" ").press(Key::escape); },
-         true},
+         [](MemoryBackend& b) {
+             b.press(Key::tab).press(Key::enter).type(" ").press(Key::escape);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -96,7 +95,8 @@ TEST(AuthorDialog, NothingTakesTheFocusAndEscOrTheCloseIconCloseIt) {
         const std::unique_ptr<Dialog> dialog(newAuthorDialog());
         EXPECT_EQ(session.app.execView(dialog.get()), cmCancel);
         EXPECT_EQ(dialog->current(), nullptr);
-        EXPECT_EQ(session.backend.scriptDone(), c.usesEveryStep);
+        EXPECT_TRUE(session.backend.scriptDone())
+            << "it ended on the last step (a click on its release)";
         EXPECT_EQ(session.backend.escapesAfterScript(), 0);
     }
 }

@@ -17,7 +17,7 @@ struct ButtonCase {
     std::string label;
     Rect bounds;
     int command;
-    std::string opens; // title of the dialog the button opens; "" for none
+    std::string opens; // title of the dialog the button opens; "" when it ends this one
 };
 
 // In Tab order.
@@ -41,20 +41,25 @@ const std::vector<ButtonCase>& buttonCases() {
     return cases;
 }
 
-constexpr const char* nothingOpened = "(nothing opened)";
+// What the note of the opened dialog keeps when the input ended the
+// information dialog, so that no dialog was left to note.
+constexpr const char* dialogEnded = "(the information dialog ended)";
 
 struct Outcome {
-    std::string opened = nothingOpened;
+    std::string opened = dialogEnded;
     int result = 0;
 };
 
 // Runs the information dialog over the input; whatever dialog the input
 // opens is noted and closed with Esc, then Esc ends the information dialog.
+// The input may end the information dialog itself ("Me~n~ü"): then nothing
+// is noted.
 Outcome runWith(const std::function<void(MemoryBackend&)>& input) {
     InfoSession session;
     Outcome outcome;
     input(session.backend);
-    session.backend.then([&] { outcome.opened = session.modalTitle(); })
+    session.backend.mayEndHere()
+        .then([&] { outcome.opened = session.modalTitle(); })
         .press(Key::escape)
         .press(Key::escape);
     outcome.result = session.runInfoDialog();
@@ -63,7 +68,7 @@ Outcome runWith(const std::function<void(MemoryBackend&)>& input) {
 
 void expectOpens(const ButtonCase& button, const Outcome& outcome) {
     EXPECT_EQ(outcome.result, cmCancel);
-    EXPECT_EQ(outcome.opened, button.opens.empty() ? nothingOpened : button.opens);
+    EXPECT_EQ(outcome.opened, button.opens.empty() ? dialogEnded : button.opens);
 }
 
 TEST(InfoDialog, HoldsTheFourteenButtonsInTabOrder) {
@@ -118,7 +123,7 @@ TEST(InfoDialog, TabThenEnterOrSpacePressesTheButtonsInOrder) {
     // Shift+Tab from the first button wraps round to "Me~n~ü".
     const Outcome back =
         runWith([](MemoryBackend& b) { b.press(Key::shiftTab).press(Key::enter); });
-    EXPECT_EQ(back.opened, nothingOpened);
+    EXPECT_EQ(back.opened, dialogEnded);
 }
 
 TEST(InfoDialog, AClickPressesTheButtonUnderThePointer) {
@@ -161,19 +166,19 @@ TEST(InfoDialog, EscCloseIconAndMenuEndItWithCancel) {
     struct Case {
         const char* how;
         std::function<void(MemoryBackend&)> script;
-        bool usesEveryStep; // a click ends it on the press, before the release
     };
     const Case cases[] = {
-        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }, true},
-        {"close icon", [](MemoryBackend& b) { b.click(3, InfoSession::desktopTop); }, false},
-        {"Me~n~ü", [](MemoryBackend& b) { b.alt(U'n'); }, true},
+        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }},
+        {"close icon", [](MemoryBackend& b) { b.click(3, InfoSession::desktopTop); }},
+        {"Me~n~ü", [](MemoryBackend& b) { b.alt(U'n'); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         InfoSession session;
         c.script(session.backend);
         EXPECT_EQ(session.runInfoDialog(), cmCancel);
-        EXPECT_EQ(session.backend.scriptDone(), c.usesEveryStep);
+        EXPECT_TRUE(session.backend.scriptDone())
+            << "it ended on the last step (a click on its release)";
         EXPECT_EQ(session.backend.escapesAfterScript(), 0);
     }
 }

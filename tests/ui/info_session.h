@@ -2,8 +2,8 @@
 
 #include "platform/tui/application.h"
 #include "platform/tui/button.h"
-#include "platform/tui/memory_backend.h"
 #include "platform/tui/screen_buffer.h"
+#include "support/memory_backend.h"
 #include "ui/info_dialog.h"
 
 #include <functional>

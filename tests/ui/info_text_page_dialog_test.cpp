@@ -74,18 +74,16 @@ TEST(TextPageDialog, EscAndTheCloseIconEndItWithCancel) {
     struct Case {
         const char* how;
         std::function<void(MemoryBackend&)> script;
-        bool usesEveryStep; // a click ends it on the press, before the release
     };
     const Case cases[] = {
-        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }, true},
+        {"Esc", [](MemoryBackend& b) { b.press(Key::escape); }},
         // The close icon sits at columns 2 to 4 of the frame's top line.
-        {"close icon", [](MemoryBackend& b) { b.click(3, InfoSession::desktopTop); }, false},
+        {"close icon", [](MemoryBackend& b) { b.click(3, InfoSession::desktopTop); }},
         // Keys that do something elsewhere leave the page open.
         {"Tab, Enter, Space, a letter, then Esc",
          [](MemoryBackend& b) {
              b.press(Key::tab).press(Key::enter).type(" m").press(Key::escape);
-         },
-         true},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -93,7 +91,8 @@ TEST(TextPageDialog, EscAndTheCloseIconEndItWithCancel) {
         c.script(session.backend);
         const std::unique_ptr<Dialog> dialog(newTextPageDialog(textPageFor(InfoPage::quickSort)));
         EXPECT_EQ(session.app.execView(dialog.get()), cmCancel);
-        EXPECT_EQ(session.backend.scriptDone(), c.usesEveryStep);
+        EXPECT_TRUE(session.backend.scriptDone())
+            << "it ended on the last step (a click on its release)";
         EXPECT_EQ(session.backend.escapesAfterScript(), 0);
     }
 }

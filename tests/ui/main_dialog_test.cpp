@@ -2,9 +2,9 @@
 #include "platform/tui/button.h"
 #include "platform/tui/check_boxes.h"
 #include "platform/tui/dialog.h"
-#include "platform/tui/memory_backend.h"
 #include "platform/tui/radio_buttons.h"
 #include "platform/tui/static_text.h"
+#include "support/memory_backend.h"
 #include "ui/main_dialog.h"
 
 #include <functional>

@@ -4,8 +4,9 @@
 #include "platform/tui/button.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/input_line.h"
-#include "platform/tui/memory_backend.h"
 #include "platform/tui/static_text.h"
+#include "support/memory_backend.h"
+#include "support/program_records.h"
 #include "ui/results_dialog.h"
 
 #include <functional>
@@ -48,6 +49,7 @@ DataRecord namedFields() {
 }
 
 struct ResultsDialogTest : ::testing::Test {
+    ScopedProgramRecords records;
     MemoryBackend backend;
     Application app{backend};
     std::unique_ptr<Dialog> dialog;
@@ -58,7 +60,6 @@ struct ResultsDialogTest : ::testing::Test {
         sortSettings.degreeIndex = 2;
         dialog.reset(newResultsDialog());
     }
-    ~ResultsDialogTest() override { resetSortSettings(); }
 
     int run(DataRecord record = namedFields()) {
         dialog->setData(record);
@@ -235,6 +236,7 @@ TEST(ResultsDialogRunLines, NameTheElementCountAndTheDegreeOfTheRun) {
         {1250, 4, "Feldelemente: 1250", "  Feldstatus: vorsortiert"},
         {2500, 6, "Feldelemente: 2500", "  Feldstatus: 2 Elem. einsortieren"},
     };
+    const ScopedProgramRecords records;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         MemoryBackend backend;
@@ -250,7 +252,6 @@ TEST(ResultsDialogRunLines, NameTheElementCountAndTheDegreeOfTheRun) {
         });
         app.execView(dialog.get());
     }
-    resetSortSettings();
 }
 
 } // namespace

@@ -62,4 +62,18 @@ TEST(SdlKeysTest, PrintableKeyDownsSpaceTextBrokenTextAndOtherEventsAreNoKeys) {
     }
 }
 
+TEST(SdlKeysTest, TheCloseButtonAndTheSessionsEndAskToClose) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event exposed = close;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_TRUE(windowhelper::asksToClose(quit));
+    EXPECT_TRUE(windowhelper::asksToClose(close));
+    EXPECT_FALSE(windowhelper::asksToClose(exposed));
+    EXPECT_FALSE(windowhelper::asksToClose(keyDown(SDLK_ESCAPE)));
+}
+
 } // namespace

@@ -26,8 +26,9 @@ class Clock {
 
 // The clock everything uses; the system clock unless a test installed another.
 Clock& currentClock();
-// Installs a clock (nullptr puts the system clock back). The caller keeps ownership.
-void installClock(Clock* clock);
+// Installs a clock (nullptr puts the system clock back) and returns the one
+// installed before (nullptr: the system clock). The caller keeps ownership.
+Clock* installClock(Clock* clock);
 
 inline TimeOfDay timeOfDay() {
     return currentClock().timeOfDay();

@@ -10,6 +10,8 @@ Clock& currentClock() {
     return installed ? *installed : systemClock;
 }
 
-void installClock(Clock* clock) {
+Clock* installClock(Clock* clock) {
+    Clock* const previous = installed;
     installed = clock;
+    return previous;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gfx/film_status.h"
 #include "platform/gfx/frame_buffer.h"
 
 #include <cstdint>
@@ -23,8 +24,12 @@ class Device {
     virtual void drawn() = 0;
     // Sleeps until the monotonic deadline of the current clock. Before a wait
     // the program asked for (presentFirst) the picture is shown if a frame is
-    // due; while sleeping it is shown once a frame has passed.
+    // due; while sleeping it is shown once a frame has passed. A device that
+    // reads input while it sleeps may return early when the film wants
+    // control (see film_controls.h).
     virtual void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) = 0;
+    // Shows the film's status beside the picture, if the device has room for it.
+    virtual void showStatus(const FilmStatus& /*status*/) {}
 };
 
 } // namespace gfx

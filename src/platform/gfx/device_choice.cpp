@@ -27,8 +27,16 @@ void useHeadlessDevice(bool headless) {
     headlessForced = headless;
 }
 
+bool headlessDeviceForced() {
+    return headlessForced;
+}
+
 void setMarkCostMicros(int micros) {
     graphicsState().markCostMicros = micros;
+}
+
+int markCostMicros() {
+    return graphicsState().markCostMicros;
 }
 
 const char* currentDeviceName() {

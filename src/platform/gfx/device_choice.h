@@ -15,10 +15,13 @@ namespace gfx {
 
 // true: every graphics mode from now on is headless (the buffer only).
 void useHeadlessDevice(bool headless);
+// Whether the headless device is forced.
+bool headlessDeviceForced();
 
 // The time one mark (pixel or small rectangle) costs to draw, in microseconds,
 // as on the hardware the films were made for. 0 switches the cost off.
 void setMarkCostMicros(int micros);
+int markCostMicros();
 
 // The name of the device showing graphics mode; empty outside graphics mode.
 const char* currentDeviceName();

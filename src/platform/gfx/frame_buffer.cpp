@@ -11,14 +11,23 @@ void FrameBuffer::clear(int colour) {
     std::fill(stamps_.begin(), stamps_.end(), 0);
     writes_ = 0;
     std::fill(tileChanges_.begin(), tileChanges_.end(), ++changes_);
+    if (journal_ != nullptr) {
+        journal_->changes.clear();
+        journal_->cleared = true;
+    }
 }
 
 void FrameBuffer::set(int x, int y, int colour) {
     if (contains(x, y)) {
-        pixels_[indexOf(x, y)] = paletteIndex(colour);
-        stamps_[indexOf(x, y)] = ++writes_;
-        tileChanges_[static_cast<std::size_t>((y / changeTileSize) * changeTilesWide +
-                                              x / changeTileSize)] = ++changes_;
+        const std::size_t index = indexOf(x, y);
+        const std::uint8_t value = paletteIndex(colour);
+        if (journal_ != nullptr) {
+            journal_->changes.emplace_back(static_cast<std::uint32_t>(index), pixels_[index], value,
+                                           stamps_[index]);
+        }
+        pixels_[index] = value;
+        stamps_[index] = ++writes_;
+        noteChange(index);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gfx/frame_journal.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -43,6 +45,18 @@ class FrameBuffer {
         return tileChanges_[static_cast<std::size_t>(tileY * changeTilesWide + tileX)];
     }
 
+    // Notes every write and clearing in the journal from now on (nullptr: none).
+    void setJournal(FrameJournal* journal) { journal_ = journal; }
+    // For a film's history: puts back a pixel's index and stamp as they were
+    // at another time, and the count of writes the stamps go on from.
+    void restore(std::uint32_t index, std::uint8_t value, std::uint32_t stamp) {
+        pixels_[index] = value;
+        stamps_[index] = stamp;
+        noteChange(index);
+    }
+    std::uint32_t writeCount() const { return writes_; }
+    void setWriteCount(std::uint32_t writes) { writes_ = writes; }
+
     static bool contains(int x, int y) {
         return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
     }
@@ -51,12 +65,18 @@ class FrameBuffer {
     static std::size_t indexOf(int x, int y) {
         return static_cast<std::size_t>(y * screenWidth + x);
     }
+    void noteChange(std::size_t index) {
+        const std::size_t x = index % screenWidth;
+        const std::size_t y = index / screenWidth;
+        tileChanges_[(y / changeTileSize) * changeTilesWide + x / changeTileSize] = ++changes_;
+    }
 
     Pixels pixels_{};
     std::vector<std::uint32_t> stamps_;
     std::uint32_t writes_ = 0;
     std::vector<std::uint64_t> tileChanges_;
     std::uint64_t changes_ = 0;
+    FrameJournal* journal_ = nullptr;
 };
 
 } // namespace gfx

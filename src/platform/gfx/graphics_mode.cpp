@@ -1,4 +1,5 @@
 #include "platform/clock/clock.h"
+#include "platform/gfx/film_player.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/graphics_state.h"
 
@@ -19,12 +20,14 @@ void enterGraphicsMode() {
         state.device = openDevice(state.buffer);
     }
     state.pacer.start(currentClock().nowMicros());
+    filmPlayer().start(state);
     state.device->drawn();
 }
 
 void leaveGraphicsMode() {
     GraphicsState& state = graphicsState();
     if (state.device) {
+        filmPlayer().stop();
         state.device->close();
         state.device.reset();
     }
@@ -41,9 +44,12 @@ void delay(unsigned ms) {
         clock.delayMs(ms);
         return;
     }
-    const std::int64_t deadline = state.pacer.waitDeadline(ms, clock.nowMicros());
+    state.pacer.waitDeadline(ms, clock.nowMicros());
+    filmPlayer().endStep(state); // a held film stands here
+    const std::int64_t deadline = state.pacer.deadline();
     if (ms > 0 || deadline > clock.nowMicros()) {
         state.device->sleepUntil(deadline, ms > 0);
+        filmPlayer().finishWait(state);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/present_policy.h"
 
 #include "platform/clock/clock.h"
+#include "platform/gfx/film_controls.h"
 
 #include <algorithm>
 
@@ -25,11 +26,16 @@ void PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst) {
         presentIfDue(clock.nowMicros());
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
-        clock.sleepUntilMicros(std::min(deadline, nextFrame(now)));
+        const std::int64_t wake = filmHeld() ? now + heldSliceMicros : nextFrame(now);
+        clock.sleepUntilMicros(std::min(deadline, wake));
+        pollFilmInput();
         if (presenter_.pumpEvents()) {
             changed_ = true;
         }
         presentIfDue(clock.nowMicros());
+        if (filmWantsControl()) {
+            return; // a film key or a new status: the film acts on it first
+        }
     }
 }
 

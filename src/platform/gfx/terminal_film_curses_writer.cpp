@@ -1,5 +1,6 @@
 #include "platform/gfx/terminal_film_curses_writer.h"
 
+#include "platform/terminal/curses_after_stop.h"
 #include "platform/terminal/curses_colours.h"
 
 #include <csignal>
@@ -77,6 +78,7 @@ void TerminalFilmCursesWriter::put(int column, int line, const FilmCell& cell) {
 }
 
 void TerminalFilmCursesWriter::flush() {
+    repaintAfterStop(); // after Ctrl+Z and fg the whole picture, not just what changed
     wrefresh(stdscr);
 }
 

@@ -9,8 +9,9 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
     if (!writer_) {
         return false;
     }
-    presenter_.emplace(*writer_);
-    presenter_->blank(); // the text screen goes at once; the picture a frame later
+    statusLine_.emplace(*writer_);
+    presenter_.emplace(*statusLine_);
+    presenter_->blank(); // the text screen goes at once; the picture a moment later
     policy_.emplace(*presenter_, buffer);
     policy_->start();
     return true;
@@ -19,6 +20,7 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
 void TerminalFilmDevice::close() {
     policy_.reset();
     presenter_.reset();
+    statusLine_.reset();
     if (writer_) {
         writer_->clear();
         writer_->flush();
@@ -32,6 +34,10 @@ void TerminalFilmDevice::drawn() {
 
 void TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
     policy_->sleepUntil(deadlineMicros, presentFirst);
+}
+
+void TerminalFilmDevice::showStatus(const FilmStatus& status) {
+    statusLine_->show(status);
 }
 
 } // namespace gfx

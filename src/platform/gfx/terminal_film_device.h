@@ -3,6 +3,7 @@
 #include "platform/gfx/device.h"
 #include "platform/gfx/present_policy.h"
 #include "platform/gfx/terminal_film_presenter.h"
+#include "platform/gfx/terminal_film_status_line.h"
 #include "platform/gfx/terminal_film_writer.h"
 
 #include <functional>
@@ -16,8 +17,9 @@ using TerminalFilmWriterFactory = std::function<std::unique_ptr<TerminalFilmWrit
 
 // Graphics mode as a film in the terminal, for when no window can be opened:
 // the whole terminal shows the picture in braille cells, presented by the
-// present policy like a window. Closing blanks the terminal again, for the
-// text screen to be redrawn.
+// present policy like a window; once the status is wanted, the last line
+// shows it. Closing blanks the terminal again, for the text screen to be
+// redrawn.
 class TerminalFilmDevice final : public Device {
   public:
     explicit TerminalFilmDevice(TerminalFilmWriterFactory newWriter)
@@ -28,10 +30,12 @@ class TerminalFilmDevice final : public Device {
     void close() override;
     void drawn() override;
     void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
+    void showStatus(const FilmStatus& status) override;
 
   private:
     TerminalFilmWriterFactory newWriter_;
     std::unique_ptr<TerminalFilmWriter> writer_;
+    std::optional<TerminalFilmStatusLine> statusLine_;
     std::optional<TerminalFilmPresenter> presenter_;
     std::optional<PresentPolicy> policy_;
 };

@@ -1,6 +1,7 @@
 #include "platform/gfx/window_device.h"
 
 #include "platform/clock/clock.h"
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/film_note.h"
 #include "platform/gfx/window_film_stats.h"
 
@@ -59,6 +60,7 @@ bool WindowDevice::open(const FrameBuffer& buffer) {
 }
 
 void WindowDevice::close() {
+    status_.reset();
     if (fallback_) {
         fallback_->close();
         fallback_.reset();
@@ -96,22 +98,25 @@ void WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
         return;
     }
     // In pieces of a frame, so that a window that went away is noticed
-    // while a long wait sleeps.
+    // while a long wait sleeps; the film may take its wait back early.
     Clock& clock = currentClock();
     do {
         policy_->sleepUntil(std::min(deadlineMicros, clock.nowMicros() + frameMicros),
                             presentFirst);
         presentFirst = false;
         checkWindow();
-    } while (!fallback_ && clock.nowMicros() < deadlineMicros);
-    if (fallback_) {
+    } while (!fallback_ && clock.nowMicros() < deadlineMicros && !filmWantsControl());
+    if (fallback_ && !filmWantsControl()) {
         fallback_->sleepUntil(deadlineMicros, false);
     }
 }
 
-void WindowDevice::setTitle(std::string_view title) {
-    if (presenter_) {
-        presenter_->setTitle(title);
+void WindowDevice::showStatus(const FilmStatus& status) {
+    status_ = status;
+    if (fallback_) {
+        fallback_->showStatus(status);
+    } else if (presenter_) {
+        presenter_->setTitle(statusLine(status));
         checkWindow();
     }
 }
@@ -159,6 +164,9 @@ void WindowDevice::fallBack(const std::string& note, bool killNow) {
     closeWindow(killNow);
     setFilmNote(note);
     fallback_ = openFallback_(*buffer_);
+    if (status_) {
+        fallback_->showStatus(*status_);
+    }
     fallback_->drawn();
 }
 

@@ -37,9 +37,8 @@ class WindowDevice final : public Device {
     void close() override;
     void drawn() override;
     void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
-
-    // The window's title, while the window stands.
-    void setTitle(std::string_view title);
+    // In the window's title; on the fallback device as it shows a status.
+    void showStatus(const FilmStatus& status) override;
 
   private:
     void checkWindow();
@@ -55,6 +54,7 @@ class WindowDevice final : public Device {
     std::optional<WindowPresenter> presenter_;
     std::optional<PresentPolicy> policy_;
     std::unique_ptr<Device> fallback_;
+    std::optional<FilmStatus> status_; // the last shown, for a fallback opened later
 };
 
 // The notes of the film in the terminal when there is no window.

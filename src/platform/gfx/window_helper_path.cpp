@@ -34,7 +34,7 @@ std::string runningProgram() {
 
 std::vector<std::string> windowHelperCandidates(const std::string& programPath) {
     const std::string folder = folderOf(programPath);
-    return {folder + "/" + helperName, folderOf(folder) + "/libexec/tavi/" + helperName};
+    return {folder + "/" + helperName, folderOf(folder) + "/lib/tavi/" + helperName};
 }
 
 std::string windowHelperPath() {

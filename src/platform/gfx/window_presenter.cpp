@@ -1,6 +1,7 @@
 #include "platform/gfx/window_presenter.h"
 
 #include "platform/clock/clock.h"
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/key_press.h"
 #include "platform/gfx/palette.h"
 #include "platform/gfx/window_film_stats.h"
@@ -161,6 +162,8 @@ void WindowPresenter::handle(Message&& message) {
         shown(*shownMessage);
     } else if (const auto* key = std::get_if<KeyMessage>(&message)) {
         deliverKey(keyPressOf(*key));
+    } else if (std::holds_alternative<CloseRequestMessage>(message)) {
+        filmDisplayGone(); // a held film goes on; the window closes with the film
     } else {
         protocolBroken_ = true; // nothing else may come from the window
     }

@@ -13,7 +13,8 @@ namespace gfx {
 // Presents the frame buffer in the window of the window process: copies the
 // tiles that changed since the last present into the shared picture and
 // tells the window which; keys typed into the window are delivered (see
-// key_press.h). It never waits for the window: while two presents are not
+// key_press.h), and a request to close the window lets a held film go on
+// (film_controls.h). It never waits for the window: while two presents are not
 // yet shown (one before the window stands) further changes are held back
 // and go with the next present. The state says when the window is gone.
 class WindowPresenter final : public Presenter {

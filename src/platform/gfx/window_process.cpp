@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -148,8 +149,8 @@ WindowStarter& installedStarter() {
 }
 } // namespace
 
-void setWindowStarter(WindowStarter starter) {
-    installedStarter() = std::move(starter);
+WindowStarter setWindowStarter(WindowStarter starter) {
+    return std::exchange(installedStarter(), std::move(starter));
 }
 
 const WindowStarter& windowStarter() {

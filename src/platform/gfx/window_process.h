@@ -40,8 +40,9 @@ using WindowStarter = std::function<WindowStart(int pictureFd)>;
 // handling and no descriptor of ours but its socket and the picture.
 WindowStart startWindowProcess(int pictureFd);
 
-// Tests install a stand-in; an empty function puts the real one back.
-void setWindowStarter(WindowStarter starter);
+// Tests install a stand-in (an empty function: the real one again); returns
+// the one installed before.
+WindowStarter setWindowStarter(WindowStarter starter);
 const WindowStarter& windowStarter();
 
 } // namespace gfx

@@ -6,6 +6,7 @@
 #include "platform/tui/message_box.h"
 #include "platform/tui/status_line.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,15 +83,18 @@ void Application::handleEvent(Event& event) {
         Group::handleEvent(event);
         return;
     }
-    if (isMouseEvent(event) && !modal->screenBounds().contains(event.where)) {
+    if (event.kind == EventKind::mouseDown && !modal->screenBounds().contains(event.where)) {
         return;
     }
     modal->handleEvent(event);
 }
 
-// The title and status lines see every key first, and the clicks on
-// themselves; a click on a line ends there unless it issued a command.
+// The title and status lines see every key first, and the presses on
+// themselves; a press on a line ends there unless it issued a command.
 void Application::offerToLines(Event& event) {
+    if (event.kind == EventKind::mouseUp) {
+        return; // for whoever took the press
+    }
     for (View* line : {static_cast<View*>(menuBar_), static_cast<View*>(statusLine_)}) {
         if (line == nullptr) {
             continue;
@@ -130,14 +134,18 @@ int Application::execView(Dialog* dialog) {
     {
         ModalRun run(modal_, dialog);
         refresh();
-        while (!dialog->hasEnded()) {
+        while (!dialog->hasEnded() && !quitting_) {
             Event event = getEvent();
+            if (event.kind == EventKind::quit) {
+                quitting_ = true;
+                break;
+            }
             handleEvent(event);
             refresh();
         }
     }
     refresh();
-    return dialog->endCommand();
+    return quitting_ ? cmCancel : dialog->endCommand();
 }
 
 void Application::insert(Window* window) {
@@ -184,7 +192,37 @@ int Application::messageBox(std::string_view text, int width, int height) {
 }
 
 void Application::putEvent(const Event& event) {
+    if (typeAhead_ && !keptAhead(event)) {
+        return;
+    }
     queue_.push_back(event);
+}
+
+bool Application::keptAhead(const Event& event) const {
+    if (isMouseEvent(event)) {
+        return false;
+    }
+    if (event.kind != EventKind::keyDown) {
+        return true;
+    }
+    const auto keys = std::count_if(queue_.begin(), queue_.end(), [](const Event& queued) {
+        return queued.kind == EventKind::keyDown;
+    });
+    return static_cast<std::size_t>(keys) < typeAheadLimit;
+}
+
+void Application::beginTypeAhead() {
+    typeAhead_ = true;
+}
+
+void Application::endTypeAhead() {
+    if (!typeAhead_) {
+        return;
+    }
+    while (const std::optional<Event> event = backend_.pollEvent()) {
+        putEvent(*event);
+    }
+    typeAhead_ = false;
 }
 
 Event Application::getEvent() {

@@ -32,16 +32,18 @@ class Application : public Group {
     // use of the application runs it. Later calls do nothing.
     void init();
 
-    // Sees every event first: clicks on the title and status lines go to
+    // Sees every event first: presses on the title and status lines go to
     // them (and, disabled or without commands, do nothing); everything else
-    // goes to the innermost modal dialog, clicks only when they fall inside
-    // it. A derived application passes events on to this handler.
+    // goes to the innermost modal dialog, presses only when they fall inside
+    // it, releases wherever they happen. A derived application passes events
+    // on to this handler.
     void handleEvent(Event& event) override;
 
     // Runs the dialog modally on the desktop: inserts it, reads and handles
     // events until it ends, takes it out again and returns the command that
     // ended it. It nests: a dialog's handler may run another dialog. The
-    // caller keeps ownership of the dialog.
+    // caller keeps ownership of the dialog. Once a quit event has been read,
+    // this run and every one after it end at once with cmCancel.
     int execView(Dialog* dialog);
 
     // Puts a window over everything, in screen coordinates, and shows it at
@@ -67,6 +69,15 @@ class Application : public Group {
     void putEvent(const Event& event);
     Event getEvent();
 
+    // While the program is busy and reads no events (a run), what is typed
+    // is kept as a keyboard buffer would: up to typeAheadLimit keys in the
+    // queue, later keys dropped, clicks dropped (they were aimed at a screen
+    // that is gone). endTypeAhead takes in, under the same rule, what the
+    // backend has buffered meanwhile.
+    static constexpr std::size_t typeAheadLimit = 16;
+    void beginTypeAhead();
+    void endTypeAhead();
+
     MenuBar* menuBar() const { return menuBar_; }
     Desktop* desktop() const { return desktop_; }
     StatusLine* statusLine() const { return statusLine_; }
@@ -85,6 +96,7 @@ class Application : public Group {
     void childRemoved() override;
     void offerToLines(Event& event);
     Group& dialogArea();
+    bool keptAhead(const Event& event) const;
 
     inline static Application* instance_ = nullptr;
 
@@ -96,4 +108,6 @@ class Application : public Group {
     Desktop* desktop_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     bool initialised_ = false;
+    bool typeAhead_ = false;
+    bool quitting_ = false;
 };

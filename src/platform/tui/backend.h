@@ -3,6 +3,8 @@
 #include "platform/tui/event.h"
 #include "platform/tui/screen_buffer.h"
 
+#include <optional>
+
 // What stands between the views and a real (or scripted) terminal: it shows
 // the 80x25 screen buffer and yields input events.
 class Backend {
@@ -12,6 +14,9 @@ class Backend {
     virtual void flush(const ScreenBuffer& screen) = 0;
     // Blocks until the next input event and returns it.
     virtual Event waitEvent() = 0;
+    // The next input event if one has arrived already; never waits. A
+    // backend without input of its own keeps this default.
+    virtual std::optional<Event> pollEvent() { return std::nullopt; }
     // Forgets what is on the terminal so the next flush writes every cell
     // (after the graphics screen had the terminal).
     virtual void invalidate() = 0;

@@ -17,14 +17,41 @@ void Button::press(Event& event) const {
     event = Event::commandEvent(command_);
 }
 
+bool Button::isOnFace(Point screenPosition) const {
+    const Point at = toLocal(screenPosition);
+    return at.x >= 1 && at.x < width() - 1 && at.y >= 0 && at.y < height() - 1;
+}
+
+bool Button::takesPress(const Event& event) const {
+    return event.buttons == leftButton && isOnFace(event.where);
+}
+
+void Button::handleMouse(Event& event) {
+    if (event.kind == EventKind::mouseDown) {
+        pressedByMouse_ = true;
+        event.clear();
+        return;
+    }
+    const bool clicked = pressedByMouse_ && event.buttons == leftButton && isOnFace(event.where);
+    pressedByMouse_ = false;
+    if (clicked) {
+        press(event);
+    } else {
+        event.clear();
+    }
+}
+
 void Button::handleEvent(Event& event) {
-    const bool clicked = event.kind == EventKind::mouseDown;
+    if (isMouseEvent(event)) {
+        handleMouse(event);
+        return;
+    }
     const bool typed =
         event.kind == EventKind::keyDown &&
         ((isFocused() && (event.key == Key::enter || (event.key == Key::printable &&
                                                       event.character == U' ' && !event.alt))) ||
          isHotKey(event));
-    if (clicked || typed) {
+    if (typed) {
         press(event);
     }
 }

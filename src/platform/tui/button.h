@@ -5,10 +5,12 @@
 #include <string>
 
 // A green push button with a black shadow. Its label marks the hot letter
-// between tildes. Pressing it (Space or Enter while focused, a click,
-// Alt+hot letter from anywhere in its group, or the plain hot letter when the
-// focused control does not use it) turns the event into a command event that
-// carries the button's command.
+// between tildes. Pressing it (Space or Enter while focused, Alt+hot letter
+// from anywhere in its group, the plain hot letter when the focused control
+// does not use it, or a click) turns the event into a command event that
+// carries the button's command. A click is the left button pressed on the
+// face and released there; released anywhere else it does nothing, and a
+// press on the shadow or with another button is not for the button at all.
 class Button : public View {
   public:
     static constexpr int isNormal = 0;
@@ -23,11 +25,15 @@ class Button : public View {
 
     // Turns the event into this button's command.
     void press(Event& event) const;
+    // Whether a screen position lies on the face (not on the shadow).
+    bool isOnFace(Point screenPosition) const;
 
     void draw(Canvas& canvas) const override;
     void handleEvent(Event& event) override;
+    bool takesPress(const Event& event) const override;
 
   private:
+    void handleMouse(Event& event);
     bool isHotKey(const Event& event) const;
     Attribute faceAttribute() const;
 
@@ -35,4 +41,5 @@ class Button : public View {
     int command_;
     int flags_;
     char32_t hotLetter_;
+    bool pressedByMouse_ = false;
 };

@@ -36,7 +36,14 @@ enum class Key {
     f12,
 };
 
-enum class EventKind { nothing, keyDown, mouseDown, mouseUp, command };
+// quit: the user asked to end the program, by a way that works whatever
+// dialog is open (Application::execView).
+enum class EventKind { nothing, keyDown, mouseDown, mouseUp, command, quit };
+
+// Event button bits of the mouse buttons.
+inline constexpr int leftButton = 1;
+inline constexpr int rightButton = 2;
+inline constexpr int middleButton = 4;
 
 // Standard commands that end dialogs.
 inline constexpr int cmOk = 10;
@@ -49,7 +56,8 @@ struct Event {
     Key key = Key::none;
     char32_t character = 0; // for Key::printable (and the letter of an Alt combination)
     bool alt = false;
-    // mouseDown / mouseUp: position in screen cells (0..79, 0..24), buttons bit 0 = left
+    // mouseDown / mouseUp: position in screen cells (0..79, 0..24) and the
+    // button pressed or released (leftButton, rightButton, middleButton)
     Point where;
     int buttons = 0;
     // command
@@ -69,11 +77,16 @@ struct Event {
         e.alt = alt;
         return e;
     }
-    static Event mouse(EventKind kind, Point where, int buttons = 1) {
+    static Event mouse(EventKind kind, Point where, int buttons = leftButton) {
         Event e;
         e.kind = kind;
         e.where = where;
         e.buttons = buttons;
+        return e;
+    }
+    static Event quit() {
+        Event e;
+        e.kind = EventKind::quit;
         return e;
     }
     static Event commandEvent(int command) {

@@ -4,6 +4,7 @@
 
 Group::~Group() {
     current_ = nullptr;
+    pressed_ = nullptr;
     for (auto& child : children_) {
         child->owner_ = nullptr;
     }
@@ -32,6 +33,9 @@ void Group::remove(View* view) {
     children_[static_cast<std::size_t>(index)].release();
     children_.erase(children_.begin() + index);
     view->owner_ = nullptr;
+    if (pressed_ == view) {
+        pressed_ = nullptr;
+    }
     if (current_ == view) {
         current_ = nullptr;
         focusTopmost();
@@ -140,13 +144,21 @@ void Group::handleEvent(Event& event) {
 }
 
 void Group::routeMouse(Event& event) {
-    View* target = childAt(event.where);
-    if (target == nullptr || target->isDisabled()) {
+    if (event.kind == EventKind::mouseUp) {
+        View* target = pressed_;
+        pressed_ = nullptr;
+        if (target != nullptr && !target->isDisabled()) {
+            target->handleEvent(event);
+        }
         return;
     }
-    if (event.kind == EventKind::mouseDown) {
-        setCurrent(target);
+    pressed_ = nullptr;
+    View* target = childAt(event.where);
+    if (target == nullptr || target->isDisabled() || !target->takesPress(event)) {
+        return;
     }
+    setCurrent(target);
+    pressed_ = target;
     target->handleEvent(event);
 }
 

@@ -39,10 +39,11 @@ class Group : public View {
     Phase phase() const { return phase_; }
 
     void draw(Canvas& canvas) const override;
-    // Mouse events go to the topmost child under the pointer (a press
-    // focuses it); keys and commands go to the pre-processing children, then
-    // the focused child, then the post-processing children, until one of
-    // them handles the event (clears it or turns it into another kind).
+    // A mouse press goes to the topmost child under the pointer that takes
+    // it, and focuses it; the release goes to the child that took the press,
+    // wherever it happens, and nowhere without one. Keys and commands go to the pre-processing
+    // children, then the focused child, then the post-processing children, until one of them
+    // handles the event (clears it or turns it into another kind).
     void handleEvent(Event& event) override;
     // Over the children in insertion order.
     void setData(DataRecord& record) override;
@@ -65,5 +66,6 @@ class Group : public View {
 
     std::vector<std::unique_ptr<View>> children_;
     View* current_ = nullptr;
+    View* pressed_ = nullptr; // took the last press: its release goes there
     Phase phase_ = Phase::focused;
 };

@@ -1,5 +1,6 @@
 #include "platform/tui/terminal_backend.h"
 
+#include "platform/terminal/curses_after_stop.h"
 #include "platform/terminal/curses_colours.h"
 #include "platform/tui/terminal_glyph.h"
 #include "platform/tui/terminal_locale.h"
@@ -11,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,24 @@ void learnCommonKeySequences() {
     }
 }
 
+// With flow control on, Ctrl+S freezes the display while keys still act.
+// Off while the program runs; curses takes it into its program modes, which
+// its later mode changes start from. Switching it off also starts the output
+// again if a Ctrl+S typed before has stopped it.
+void switchOffFlowControl() {
+    termios modes{};
+    if (tcgetattr(STDOUT_FILENO, &modes) != 0) {
+        return;
+    }
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+}
+
+bool isPlainEscape(const Event& event) {
+    return event.kind == EventKind::keyDown && event.key == Key::escape && !event.alt;
+}
+
 } // namespace
 
 TerminalOpening newTerminalBackend() {
@@ -69,12 +90,16 @@ TerminalOpening newTerminalBackend() {
     if (name.empty()) {
         return {nullptr, unusableTerminal("Die Umgebungsvariable TERM ist nicht gesetzt.")};
     }
+    // Curses changes the modes as it starts: the shell's are taken before.
+    guardTerminal(STDOUT_FILENO);
     screen* terminal = newterm(name.c_str(), stdout, stdin);
     if (terminal == nullptr) {
+        disarmTerminalRestore();
         return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name + "“ ist unbekannt.")};
     }
     if (!canAddressCursor()) {
         endwin();
+        disarmTerminalRestore();
         delscreen(terminal);
         return {nullptr, unusableTerminal("Der Terminaltyp TERM=„" + name +
                                           "“ kann den Cursor nicht frei setzen.")};
@@ -85,6 +110,7 @@ TerminalOpening newTerminalBackend() {
 TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     set_term(terminal_);
     armTerminalRestore();
+    switchOffFlowControl(); // before curses writes anything: a stopped output would hold it
     cbreak();
     noecho();
     nonl();
@@ -108,8 +134,7 @@ TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
 
 TerminalBackend::~TerminalBackend() {
     set_term(terminal_);
-    endwin();
-    disarmTerminalRestore();
+    leaveCursesTerminal();
     delscreen(terminal_);
 }
 
@@ -119,10 +144,14 @@ void TerminalBackend::flush(const ScreenBuffer& screen) {
         return; // the message stays until the terminal is large enough
     }
     drawScreen(screen);
+    repaintAfterStop();
     wrefresh(stdscr);
 }
 
 void TerminalBackend::invalidate() {
+    if (std::exchange(resizePending_, false)) {
+        layout_ = TerminalLayout(getmaxx(stdscr), getmaxy(stdscr));
+    }
     // Curses' own picture of the terminal is wrong as well: repaint it all.
     clearok(curscr, TRUE);
     clearTerminal();
@@ -144,40 +173,73 @@ void TerminalBackend::enableMouse() {
 }
 
 Event TerminalBackend::waitEvent() {
+    if (std::exchange(resizePending_, false)) {
+        resize();
+    }
     while (events_.empty()) {
-        readInput();
+        readInput(true);
     }
     const Event event = events_.front();
     events_.pop_front();
     return event;
 }
 
-void TerminalBackend::readInput() {
+std::vector<Event> TerminalBackend::pollEvents() {
+    polling_ = true;
+    while (readInput(false)) {
+    }
+    polling_ = false;
+    std::vector<Event> events(events_.begin(), events_.end());
+    events_.clear();
+    return events;
+}
+
+std::optional<Event> TerminalBackend::pollEvent() {
+    while (events_.empty() && readInput(false)) {
+    }
+    if (events_.empty()) {
+        return std::nullopt;
+    }
+    const Event event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+bool TerminalBackend::readInput(bool wait) {
+    // A stop interrupts the read: the screen comes back before the next one.
+    if (repaintAfterStop()) {
+        wrefresh(stdscr);
+    }
     // After an Esc curses has already waited for the rest of a sequence:
     // whatever belongs to it is there at once.
     const bool followUp = decoder_.waiting();
-    wtimeout(stdscr, followUp ? 0 : -1);
+    wtimeout(stdscr, followUp || !wait ? 0 : -1);
     wint_t code = 0;
     const int status = wget_wch(stdscr, &code);
     if (status == ERR) {
         if (followUp) {
             deliver(decoder_.idle());
-        } else {
+            return true;
+        }
+        if (wait) {
             handleReadError();
         }
-        return;
+        return false;
     }
     const KeyInput input{status == KEY_CODE_YES, static_cast<int>(code)};
     if (input.isKeyCode && (input.code == KEY_RESIZE || input.code == KEY_MOUSE)) {
         deliver(decoder_.idle());
-        if (input.code == KEY_RESIZE) {
-            resize();
-        } else {
+        if (input.code == KEY_MOUSE) {
             readMouse();
+        } else if (polling_) {
+            resizePending_ = true; // the film has the terminal now
+        } else {
+            resize();
         }
-        return;
+        return true;
     }
     deliver(decoder_.feed(input));
+    return true;
 }
 
 void TerminalBackend::readMouse() {
@@ -188,16 +250,22 @@ void TerminalBackend::readMouse() {
     deliver(decodeMouse(report.bstate, {report.x, report.y}, layout_));
 }
 
+// While the terminal is too small nothing of the screen is visible and input
+// would act blindly; only Esc works, and ends the program as the message says.
 void TerminalBackend::deliver(const std::vector<Event>& events) {
-    if (!layout_.fits()) {
-        return; // nothing of the screen is visible: input would act blindly
+    for (const Event& event : events) {
+        if (layout_.fits()) {
+            events_.push_back(event);
+        } else if (isPlainEscape(event)) {
+            events_.push_back(Event::quit());
+        }
     }
-    events_.insert(events_.end(), events.begin(), events.end());
 }
 
 void TerminalBackend::handleReadError() {
-    // A blocking read fails when a signal interrupted it (read again) or when
-    // the terminal is gone. Then end as on a hang-up instead of spinning.
+    // A read fails when it does not wait and nothing was typed, when a signal
+    // interrupted it (read again) or when the terminal is gone. Then end as on
+    // a hang-up instead of spinning.
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) <= 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) {
         return;

@@ -86,6 +86,28 @@ bool isFinalByte(int c) {
     return c >= 0x40 && c <= 0x7E;
 }
 
+// The cursor keys as "Esc [" or "Esc O" and one letter, whichever keypad
+// mode the terminal is in: after a stop and continue, or with a terminal
+// description that knows only one of the two forms.
+std::optional<Event> cursorKey(int finalByte) {
+    switch (finalByte) {
+    case 'A':
+        return Event::keyDown(Key::up);
+    case 'B':
+        return Event::keyDown(Key::down);
+    case 'C':
+        return Event::keyDown(Key::right);
+    case 'D':
+        return Event::keyDown(Key::left);
+    case 'H':
+        return Event::keyDown(Key::home);
+    case 'F':
+        return Event::keyDown(Key::end);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::vector<Event> TerminalKeyDecoder::feed(KeyInput input) {
@@ -117,13 +139,21 @@ std::vector<Event> TerminalKeyDecoder::feedInSequence(int c) {
         state_ = c == '[' ? State::csi : c == 'O' ? State::ss3 : State::ground;
         return state_ == State::ground ? withAlt(decodeCharacter(c)) : std::vector<Event>{};
     case State::csi:
-    case State::csiParameters:
-        if (isSequenceByte(c)) {
+    case State::ss3:
+        if (const std::optional<Event> key = cursorKey(c)) {
+            state_ = State::ground;
+            return {*key};
+        }
+        if (state_ == State::csi && isSequenceByte(c)) {
             state_ = State::csiParameters;
             return {};
         }
         break;
-    case State::ss3:
+    case State::csiParameters:
+        if (isSequenceByte(c)) {
+            return {};
+        }
+        break;
     case State::ground:
         break;
     }

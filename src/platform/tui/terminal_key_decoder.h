@@ -16,9 +16,10 @@ struct KeyInput {
 // Turns the inputs curses delivers into key events. Curses recognises the
 // keys its terminal description knows; what is left arrives as characters:
 // an Esc followed at once by a key is that key with Alt, an Esc alone is the
-// Esc key, and the rest of an escape sequence curses did not recognise is
-// dropped, so that none of its letters is taken for a typed one. Inputs
-// without a meaning give no event.
+// Esc key, the cursor keys in either keypad mode ("Esc [ A", "Esc O A" ...)
+// are cursor keys, and the rest of an escape sequence curses did not
+// recognise is dropped, so that none of its letters is taken for a typed
+// one. Inputs without a meaning give no event.
 class TerminalKeyDecoder {
   public:
     // Decodes one input; returns the events it completes.

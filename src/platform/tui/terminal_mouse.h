@@ -6,11 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-// Event button bits of the mouse buttons curses reports.
-inline constexpr int leftButton = 1;
-inline constexpr int rightButton = 2;
-inline constexpr int middleButton = 4;
-
 // The mouse events of one curses mouse report (its button state bits and
 // the terminal cell) at screen positions: presses give mouseDown, releases
 // mouseUp, a click that curses put together gives both. Reports outside the

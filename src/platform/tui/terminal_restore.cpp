@@ -1,73 +1,48 @@
 #include "platform/tui/terminal_restore.h"
 
 #include "platform/terminal/curses_include.h"
+#include "platform/terminal/terminal_sequences.h"
+#include "platform/terminal/terminal_signals.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
-// Read by the signal handler: only a lock-free flag.
-volatile std::sig_atomic_t terminalInUse = 0;
+int terminalFd = -1;
+termios shellModes{};
+bool guarded = false;
+bool cursesArmed = false;
+std::string clearAfterEndwin;
 std::terminate_handler previousTerminate = nullptr;
 
-void restoreIfInUse() {
-    if (terminalInUse != 0) {
-        terminalInUse = 0;
-        endwin();
+void writeAll(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(terminalFd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            return;
+        }
+        done += static_cast<std::size_t>(written);
     }
 }
 
 void restoreAtExit() {
-    restoreIfInUse();
+    leaveCursesTerminal();
 }
 
 [[noreturn]] void restoreOnTerminate() {
-    restoreIfInUse();
+    leaveCursesTerminal();
     if (previousTerminate != nullptr) {
         previousTerminate();
     }
     std::abort();
 }
 
-// Restores the terminal, then lets the signal end the process as it would
-// have without us, so the parent sees the conventional status.
-extern "C" void restoreAndRaise(int signalNumber) {
-    restoreIfInUse();
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-}
-
-void installRestoreAndRaise(int signalNumber) {
-    struct sigaction action {};
-    action.sa_handler = restoreAndRaise;
-    sigemptyset(&action.sa_mask);
-    sigaction(signalNumber, &action, nullptr);
-}
-
-void installHangupHandler() {
-    struct sigaction current {};
-    sigaction(SIGHUP, nullptr, &current);
-    if (current.sa_handler != SIG_DFL) {
-        return; // ignored (nohup) or handled by someone else: leave it so
-    }
-    installRestoreAndRaise(SIGHUP);
-}
-
-// Curses catches SIGTERM itself, restores the terminal and exits with status
-// 1, so a parent could not tell the program was terminated. Ours ends by the
-// signal instead. An ignored SIGTERM stays ignored (curses then left it alone).
-void installTerminationHandler() {
-    struct sigaction current {};
-    sigaction(SIGTERM, nullptr, &current);
-    if (current.sa_handler == SIG_IGN) {
-        return;
-    }
-    installRestoreAndRaise(SIGTERM);
-}
-
-void installHandlersOnce() {
+void installExitHandlersOnce() {
     static bool installed = false;
     if (installed) {
         return;
@@ -75,17 +50,42 @@ void installHandlersOnce() {
     installed = true;
     std::atexit(restoreAtExit);
     previousTerminate = std::set_terminate(restoreOnTerminate);
-    installHangupHandler();
-    installTerminationHandler();
 }
 
 } // namespace
 
+void guardTerminal(int fd) {
+    if (tcgetattr(fd, &shellModes) != 0) {
+        return;
+    }
+    terminalFd = fd;
+    guarded = true;
+    installExitHandlersOnce();
+    armTerminalSignals(fd, shellModes, {}, {});
+}
+
 void armTerminalRestore() {
-    installHandlersOnce();
-    terminalInUse = 1;
+    if (!guarded) {
+        return;
+    }
+    const TerminalSequences sequences = composeTerminalSequences(cursesCapabilities());
+    clearAfterEndwin = sequences.clearAfterEndwin;
+    cursesArmed = true;
+    armTerminalSignals(terminalFd, shellModes, sequences.leave, sequences.enter);
+}
+
+void leaveCursesTerminal() {
+    if (!cursesArmed) {
+        return;
+    }
+    cursesArmed = false;
+    endwin();
+    writeAll(clearAfterEndwin);
+    tcsetattr(terminalFd, TCSADRAIN, &shellModes);
+    // Only now: a signal up to here still gives everything back.
+    disarmTerminalRestore();
 }
 
 void disarmTerminalRestore() {
-    terminalInUse = 0;
+    disarmTerminalSignals();
 }

@@ -55,7 +55,7 @@ std::vector<PlacedText> smallTerminalMessage(int columns, int lines) {
         std::to_string(ScreenBuffer::width) + "×" + std::to_string(ScreenBuffer::height) +
         " Zeichen, vorhanden: " + std::to_string(columns) + "×" + std::to_string(lines) + ".";
     const std::string paragraphs[] = {"Das Terminal ist zu klein.", "Benötigt: " + sizes,
-                                      "Bitte das Fenster vergrößern."};
+                                      "Bitte das Fenster vergrößern.", "Esc beendet das Programm."};
     std::vector<std::u32string> wrapped;
     for (const std::string& paragraph : paragraphs) {
         for (std::u32string& line :

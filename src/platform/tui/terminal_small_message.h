@@ -13,6 +13,6 @@ struct PlacedText {
 };
 
 // The message shown instead of the screen while the terminal is smaller than
-// 80x25: its lines wrapped at blanks to the terminal's width and centred in
+// 80x25, with the way out (Esc): its lines wrapped at blanks to the terminal's width and centred in
 // both directions; what does not fit below is left out.
 std::vector<PlacedText> smallTerminalMessage(int columns, int lines);

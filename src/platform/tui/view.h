@@ -51,6 +51,10 @@ class View {
 
     virtual void draw(Canvas& canvas) const = 0;
     virtual void handleEvent(Event& event);
+    // Whether a mouse press (its position and button) is meant for this
+    // view. One that is not reaches it not and does not focus it; its owner
+    // treats it as a press beside every child.
+    virtual bool takesPress(const Event&) const { return true; }
 
     // Loads the view's data from the record's next fields; views without
     // data read nothing.

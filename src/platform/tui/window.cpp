@@ -16,11 +16,35 @@ void Window::draw(Canvas& canvas) const {
     drawChildren(canvas);
 }
 
-void Window::handleEvent(Event& event) {
-    if (event.kind == EventKind::mouseDown && childAt(event.where) == nullptr) {
-        if (frame_.isOnCloseIcon(toLocal(event.where))) {
-            event = Event::commandEvent(cmCancel);
+bool Window::isOnCloseIcon(const Event& event) const {
+    return event.buttons == leftButton && childAt(event.where) == nullptr &&
+           frame_.isOnCloseIcon(toLocal(event.where));
+}
+
+// Takes the presses on the close icon and their releases; everything else is
+// left to the group.
+bool Window::handleCloseIcon(Event& event) {
+    if (event.kind == EventKind::mouseDown) {
+        closeIconPressed_ = isOnCloseIcon(event);
+        if (closeIconPressed_) {
+            event.clear();
         }
+        return closeIconPressed_;
+    }
+    if (!closeIconPressed_) {
+        return false;
+    }
+    closeIconPressed_ = false;
+    if (isOnCloseIcon(event)) {
+        event = Event::commandEvent(cmCancel);
+    } else {
+        event.clear();
+    }
+    return true;
+}
+
+void Window::handleEvent(Event& event) {
+    if (isMouseEvent(event) && handleCloseIcon(event)) {
         return;
     }
     Group::handleEvent(event);

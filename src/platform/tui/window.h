@@ -6,8 +6,8 @@
 #include <string>
 
 // A framed group with a title that throws a shadow. Tab and Shift+Tab move
-// the focus through its controls; a click on the frame's close icon turns
-// into the command cmCancel.
+// the focus through its controls; a click on the frame's close icon (the
+// left button pressed and released on it) turns into the command cmCancel.
 class Window : public Group {
   public:
     Window(const Rect& bounds, std::string title);
@@ -20,5 +20,9 @@ class Window : public Group {
     void handleEvent(Event& event) override;
 
   private:
+    bool handleCloseIcon(Event& event);
+    bool isOnCloseIcon(const Event& event) const;
+
     Frame frame_;
+    bool closeIconPressed_ = false;
 };

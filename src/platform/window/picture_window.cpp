@@ -146,7 +146,7 @@ void PictureWindow::showAll(const std::uint8_t* picture) {
 }
 
 void PictureWindow::pumpEvents(const std::uint8_t* picture,
-                               const std::function<void(const windowlink::KeyMessage&)>& onKey) {
+                               const std::function<void(const windowlink::Message&)>& onMessage) {
     bool lostPicture = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -159,7 +159,10 @@ void PictureWindow::pumpEvents(const std::uint8_t* picture,
             lostPicture = true;
         }
         if (auto key = keyOf(event)) {
-            onKey(*key);
+            onMessage(*key);
+        }
+        if (asksToClose(event)) {
+            onMessage(windowlink::CloseRequestMessage{});
         }
     }
     if (lostPicture) {

@@ -36,10 +36,11 @@ class PictureWindow {
     // Draws those rectangles of the picture and puts them on the display.
     void show(const std::uint8_t* picture, const std::vector<windowlink::PictureRect>& rects);
     void showAll(const std::uint8_t* picture);
-    // Handles the window's events: typed keys go to onKey, and a picture the
-    // display has lost (exposed, resized) is drawn again.
+    // Handles the window's events: typed keys and requests to close go to
+    // onMessage, and a picture the display has lost (exposed, resized) is
+    // drawn again.
     void pumpEvents(const std::uint8_t* picture,
-                    const std::function<void(const windowlink::KeyMessage&)>& onKey);
+                    const std::function<void(const windowlink::Message&)>& onMessage);
 
   private:
     PictureWindow() = default;

@@ -102,4 +102,9 @@ std::optional<KeyMessage> keyOf(const SDL_Event& event) {
     }
 }
 
+bool asksToClose(const SDL_Event& event) {
+    return event.type == SDL_QUIT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 } // namespace windowhelper

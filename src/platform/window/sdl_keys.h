@@ -13,4 +13,8 @@ namespace windowhelper {
 // and Shift apply); none for anything else.
 std::optional<windowlink::KeyMessage> keyOf(const SDL_Event& event);
 
+// Whether the event asks to close the window (its close button, the end of
+// the session).
+bool asksToClose(const SDL_Event& event);
+
 } // namespace windowhelper

@@ -64,7 +64,7 @@ class Session {
             link_.receive([this](Message&& message) { handle(std::move(message)); });
             showChanges();
             window_.pumpEvents(picture_.pixels(),
-                               [this](const KeyMessage& key) { link_.send(key); });
+                               [this](const Message& message) { link_.send(message); });
             link_.flush();
         }
     }

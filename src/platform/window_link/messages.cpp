@@ -14,6 +14,7 @@ enum Kind : std::uint8_t {
     failedKind = 17,
     shownKind = 18,
     keyKind = 19,
+    closeRequestKind = 20,
 };
 
 constexpr std::size_t rectBytes = 8;
@@ -71,6 +72,7 @@ struct PayloadWriter {
         put(wire, m.shownMicros);
         return shownKind;
     }
+    std::uint8_t operator()(const CloseRequestMessage&) const { return closeRequestKind; }
     std::uint8_t operator()(const KeyMessage& m) const {
         put(wire, static_cast<std::uint8_t>(m.key));
         put(wire, static_cast<std::uint8_t>(m.alt ? 1 : 0));
@@ -193,6 +195,11 @@ std::optional<Message> MessageDecoder::decode(std::uint8_t kind, const std::uint
         return ShownMessage{get<std::uint32_t>(payload), get<std::int64_t>(payload + 8)};
     case keyKind:
         return decodeKey(payload, length);
+    case closeRequestKind:
+        if (length != 0) {
+            return std::nullopt;
+        }
+        return CloseRequestMessage{};
     default:
         return std::nullopt;
     }

@@ -84,8 +84,14 @@ struct KeyMessage {
     friend bool operator==(const KeyMessage&, const KeyMessage&) = default;
 };
 
+// From the window: it was asked to close (its close button, the end of the
+// session). The window stays until the program closes it.
+struct CloseRequestMessage {
+    friend bool operator==(const CloseRequestMessage&, const CloseRequestMessage&) = default;
+};
+
 using Message = std::variant<PaletteMessage, PresentMessage, TitleMessage, ReadyMessage,
-                             FailedMessage, ShownMessage, KeyMessage>;
+                             FailedMessage, ShownMessage, KeyMessage, CloseRequestMessage>;
 
 inline constexpr std::size_t headerBytes = 8;
 inline constexpr std::size_t maxTitleBytes = 256;

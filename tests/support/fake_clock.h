@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/clock/clock.h"
+#include "support/scoped_clock.h"
 
+#include <cstdint>
 #include <vector>
 
 // A clock for tests: never sleeps, records every requested delay, and lets the
@@ -30,9 +32,8 @@ class FakeClock final : public Clock {
 // Installs a fake clock for the lifetime of the guard.
 class ScopedFakeClock {
   public:
-    ScopedFakeClock() { installClock(&clock); }
-    ~ScopedFakeClock() { installClock(nullptr); }
-    ScopedFakeClock(const ScopedFakeClock&) = delete;
-    ScopedFakeClock& operator=(const ScopedFakeClock&) = delete;
     FakeClock clock;
+
+  private:
+    ScopedClock installed_{clock};
 };

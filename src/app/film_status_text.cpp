@@ -1,0 +1,49 @@
+#include "app/film_status_text.h"
+
+#include "sorts/counters.h"
+
+namespace {
+const char* const keyHelp = "P Pause · ←/→ Schritt · +/− Tempo";
+const char* const oldestStepNotice = "Kein älterer Schritt gespeichert";
+} // namespace
+
+std::string speedText(int exponent) {
+    if (exponent >= 0) {
+        return "×" + std::to_string(1 << exponent);
+    }
+    switch (exponent) {
+    case -1:
+        return "×½";
+    case -2:
+        return "×¼";
+    default:
+        return "×1/" + std::to_string(1 << -exponent);
+    }
+}
+
+gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view) {
+    gfx::FilmStatus status;
+    status.name = name;
+    status.items = {"Vergleiche " + std::to_string(view.counts[0]),
+                    "Operationen " + std::to_string(view.counts[1]),
+                    "Schritt " + std::to_string(view.step)};
+    if (view.speed != 0) {
+        status.items.push_back(speedText(view.speed));
+    }
+    if (view.paused) {
+        status.items.emplace_back("Pause");
+    }
+    if (view.notice == gfx::FilmNotice::oldestStep) {
+        status.items.emplace_back(oldestStepNotice);
+    }
+    status.help = keyHelp;
+    status.wanted = view.keysUsed;
+    return status;
+}
+
+gfx::FilmStatusSource filmStatusSource(const char* name) {
+    return {[] {
+                return gfx::FilmCounts{comparisons, operations};
+            },
+            [name](const gfx::FilmView& view) { return filmStatusText(name, view); }};
+}

@@ -1,0 +1,65 @@
+#include "app/option_table.h"
+
+#include "report/selection.h"
+
+namespace {
+
+const std::string& path(const std::string& value) {
+    if (value.empty()) {
+        throw SelectionError("der Pfad ist leer");
+    }
+    return value;
+}
+
+constexpr OptionRow rows[] = {
+    {"--report", nullptr,
+     "Messreihe statt des Dialogs: zählt die Vergleiche und Operationen der gewählten "
+     "Algorithmen auf den Testdaten des Programms, misst ihre Laufzeit und berechnet, wie beide "
+     "mit der Elementanzahl wachsen; braucht kein Terminal und öffnet kein Fenster",
+     false, [](const std::string&, ProgramOptions& o) { o.report = true; }},
+    {"--algorithms", "LISTE",
+     "Algorithmen, durch Kommas getrennt: Nummern 1 bis 14 oder Namen (siehe unten); "
+     "Vorgabe: alle vierzehn",
+     true,
+     [](const std::string& v, ProgramOptions& o) {
+         o.reportOptions.algorithms = parseAlgorithmList(v);
+     }},
+    {"--degrees", "LISTE",
+     "Sortiergrade der Testdaten, durch Kommas getrennt: Nummern 1 bis 7 oder Namen (siehe "
+     "unten); Vorgabe: alle sieben",
+     true,
+     [](const std::string& v, ProgramOptions& o) { o.reportOptions.degrees = parseDegreeList(v); }},
+    {"--counts", "LISTE",
+     "Elementanzahlen, durch Kommas getrennt, aus 50, 100, 300, 600, 1250, 2500, 5000; "
+     "Vorgabe: alle sieben",
+     true,
+     [](const std::string& v, ProgramOptions& o) { o.reportOptions.counts = parseCountList(v); }},
+    {"--seed", "N",
+     "Startwert der Zufallsdaten, 0 bis 4294967295; Vorgabe: aus der Uhrzeit. Die Ausgabe nennt "
+     "ihn immer, so lässt sich jede Messreihe mit denselben Daten wiederholen",
+     true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.seed = parseSeed(v); }},
+    {"--min-ms", "MS",
+     "jede Messung wiederholt den Sortieraufruf auf frischen Kopien der Daten, bis zusammen "
+     "mindestens MS Millisekunden gemessen sind, und mindestens dreimal; 0 bis 600000, "
+     "Vorgabe: 20",
+     true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.minMs = parseMinMs(v); }},
+    {"--format", "FORMAT",
+     "Form der Tabelle: text (ausgerichtete Spalten, Vorgabe), markdown, csv oder json", true,
+     [](const std::string& v, ProgramOptions& o) { o.reportOptions.format = parseFormat(v); }},
+    {"--output", "DATEI",
+     "schreibt die Tabelle in DATEI statt auf die Standardausgabe („-“: Standardausgabe)", true,
+     [](const std::string& v, ProgramOptions& o) { o.reportOptions.outputPath = path(v); }},
+    {"--plots", "VERZEICHNIS",
+     "schreibt je Sortiergrad ein Bild als PNG und als SVG (1400 × 1000 Pixel) in das "
+     "Verzeichnis und legt es bei Bedarf an: Vergleiche, Operationen und Laufzeit über der "
+     "Elementanzahl, beide Achsen logarithmisch, eine Linie je Algorithmus; Dateinamen nach dem "
+     "Sortiergrad, etwa unsortiert.png",
+     true,
+     [](const std::string& v, ProgramOptions& o) { o.reportOptions.plotsDirectory = path(v); }},
+};
+
+} // namespace
+
+std::span<const OptionRow> optionTable() {
+    return rows;
+}

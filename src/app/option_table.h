@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/program_options.h"
+
+#include <span>
+#include <string>
+
+// One option of the command line besides -h/--help and --version. The table
+// of them is the only place an option is declared: the parser, the usage
+// line and the help text all read it.
+struct OptionRow {
+    const char* name;      // "--seed"
+    const char* valueName; // "N", or nullptr for an option without value
+    const char* help;      // German, for --help
+    bool needsReport;      // only together with --report
+    // Takes the value ("" without one) into the options; throws SelectionError
+    // with a German reason when the value is not valid.
+    void (*apply)(const std::string& value, ProgramOptions& options);
+};
+
+std::span<const OptionRow> optionTable();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "report/report_options.h"
+
+// What the command line asks the program to do. Without options: the dialog.
+struct ProgramOptions {
+    bool report = false; // a measurement series instead of the dialog
+    ReportOptions reportOptions;
+};

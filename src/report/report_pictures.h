@@ -1,0 +1,17 @@
+#pragma once
+
+#include "plot/plot_picture.h"
+#include "report/measurement_series.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The growth pictures of a report: one per degree, with every algorithm's
+// comparisons, operations and median time over the element counts, named
+// after the catalogue and the degree.
+std::vector<PlotPicture> picturesOf(const Report& report);
+
+// The file name of a degree's picture without extension: "unsortiert",
+// "umgekehrt-sortiert", ..., "2-elem-einsortieren".
+std::string plotFileStem(std::int16_t degree);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "report/measurement_series.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The tables of a report as the text and markdown formats show them: per
+// degree one table of the measurements and one of the growth figures.
+struct ReportTable {
+    std::vector<std::string> headings;
+    std::vector<bool> rightAligned; // per column
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The degrees of the report, in the order measured.
+std::vector<std::int16_t> reportDegrees(const Report& report);
+
+// "Sortiergrad 1: unsortiert".
+std::string degreeHeading(std::int16_t degree);
+
+// The lines above the tables: what was measured, the seed and how it was timed.
+std::vector<std::string> reportIntroduction(const Report& report);
+
+ReportTable measurementTable(const Report& report, std::int16_t degree);
+ReportTable growthTable(const Report& report, std::int16_t degree);

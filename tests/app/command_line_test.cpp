@@ -1,0 +1,179 @@
+#include "app/command_line.h"
+#include "app/option_table.h"
+#include "model/algorithm_catalogue.h"
+#include "model/choices.h"
+#include "platform/terminal/utf8.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLine parsed(std::vector<std::string> words) {
+    words.insert(words.begin(), "tavi");
+    std::vector<const char*> argv;
+    for (const std::string& word : words) {
+        argv.push_back(word.c_str());
+    }
+    return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+// "tavi 1.2.3\n": the name, three numbers with dots between, a line break.
+bool isVersionLine(const std::string& text) {
+    if (text.rfind("tavi ", 0) != 0 || text.back() != '\n') {
+        return false;
+    }
+    int numbers = 0;
+    bool inNumber = false;
+    for (const char c : text.substr(5, text.size() - 6)) {
+        if (c >= '0' && c <= '9') {
+            numbers += inNumber ? 0 : 1;
+            inNumber = true;
+        } else if (c == '.' && inNumber) {
+            inNumber = false;
+        } else {
+            return false;
+        }
+    }
+    return numbers == 3 && inNumber;
+}
+
+bool holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(CommandLineTest, WithoutOptionsTheDialogStarts) {
+    const CommandLine line = parsed({});
+    EXPECT_EQ(line.action, CommandLine::Action::startDialog);
+    EXPECT_FALSE(line.options.report);
+    EXPECT_EQ(line.output, "");
+    EXPECT_EQ(line.errors, "");
+}
+
+TEST(CommandLineTest, HelpAndVersionGoToStandardOutputAndEndWithZero) {
+    for (const char* help : {"-h", "--help"}) {
+        const CommandLine line = parsed({help});
+        EXPECT_EQ(line.action, CommandLine::Action::finish);
+        EXPECT_EQ(line.exitCode, 0);
+        EXPECT_EQ(line.errors, "");
+        EXPECT_TRUE(holds(line.output, "tavi – Demonstration von Sortieralgorithmen"));
+        EXPECT_TRUE(holds(line.output, usageText()));
+        EXPECT_TRUE(holds(line.output, "-h, --help"));
+        EXPECT_TRUE(holds(line.output, "Exit-Status: 0"));
+    }
+    const CommandLine version = parsed({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(isVersionLine(version.output)) << version.output;
+    EXPECT_EQ(version.output, versionText() + "\n");
+    EXPECT_EQ(parsed({"--report", "--seed", "x", "--help"}).exitCode, 0) << "help goes first";
+}
+
+TEST(CommandLineTest, TheHelpNamesEveryOptionAlgorithmAndDegree) {
+    const std::string help = parsed({"--help"}).output;
+    for (const OptionRow& row : optionTable()) {
+        std::string shown = "  ";
+        shown += row.name;
+        if (row.valueName) {
+            shown += ' ';
+            shown += row.valueName;
+        }
+        EXPECT_TRUE(holds(help, shown + ' ')) << shown;
+        EXPECT_TRUE(holds(usageText(), row.name)) << row.name;
+    }
+    for (const AlgorithmEntry& entry : algorithmCatalogue) {
+        EXPECT_TRUE(holds(help, entry.label)) << entry.label;
+    }
+    for (const char* degree : degreeNames) {
+        EXPECT_TRUE(holds(help, degree)) << degree;
+    }
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(textWidth(line), 80) << line;
+    }
+}
+
+TEST(CommandLineTest, ReportOptionsAreReadIntoTheOptions) {
+    const CommandLine line =
+        parsed({"--report", "--algorithms", "9,bubble-sort", "--degrees", "sortiert,1", "--counts",
+                "5000,50", "--seed", "7", "--min-ms=0", "--format", "json", "--output", "a.json",
+                "--plots", "bilder/"});
+    ASSERT_EQ(line.action, CommandLine::Action::runReport) << line.errors;
+    const ReportOptions& o = line.options.reportOptions;
+    EXPECT_EQ(o.algorithms, (std::vector<int>{0, 8}));
+    EXPECT_EQ(o.degrees, (std::vector<std::int16_t>{0, 2}));
+    EXPECT_EQ(o.counts, (std::vector<std::int16_t>{50, 5000}));
+    EXPECT_EQ(o.seed, 7U);
+    EXPECT_EQ(o.minMs, 0);
+    EXPECT_EQ(o.format, ReportFormat::json);
+    EXPECT_EQ(o.outputPath, "a.json");
+    EXPECT_EQ(o.plotsDirectory, "bilder/");
+}
+
+TEST(CommandLineTest, TheReportDefaultsAreTheWholeSeries) {
+    const CommandLine line = parsed({"--report"});
+    ASSERT_EQ(line.action, CommandLine::Action::runReport);
+    const ReportOptions& o = line.options.reportOptions;
+    EXPECT_EQ(o.algorithms.size(), 14U);
+    EXPECT_EQ(o.degrees.size(), 7U);
+    EXPECT_EQ(o.counts.size(), 7U);
+    EXPECT_FALSE(o.seed);
+    EXPECT_EQ(o.minMs, 20);
+    EXPECT_EQ(o.format, ReportFormat::text);
+    EXPECT_EQ(o.outputPath, "");
+    EXPECT_EQ(o.plotsDirectory, "");
+    EXPECT_EQ(parsed({"--report", "--seed", "1", "--seed", "2"}).options.reportOptions.seed, 2U)
+        << "the last one counts";
+}
+
+TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
+    const struct {
+        std::vector<std::string> words;
+        std::string message;
+    } cases[] = {
+        {{"--foo"}, "tavi: unbekannte Option „--foo“\n"},
+        {{"-x"}, "tavi: unbekannte Option „-x“\n"},
+        {{"foo"}, "tavi: unerwartetes Argument „foo“\n"},
+        {{"--report", "bar"}, "tavi: unerwartetes Argument „bar“\n"},
+        {{"--report", "--seed"}, "tavi: --seed braucht einen Wert\n"},
+        {{"--report", "--output"}, "tavi: --output braucht einen Wert\n"},
+        {{"--report=1"}, "tavi: --report nimmt keinen Wert an\n"},
+        {{"--report", "--seed", "abc"},
+         "tavi: ungültiger Wert für --seed: „abc“ ist keine ganze Zahl von 0 bis 4294967295\n"},
+        {{"--report", "--seed", "-1"}, "tavi: ungültiger Wert für --seed: „-1“"},
+        {{"--report", "--min-ms", "-5"}, "tavi: ungültiger Wert für --min-ms: „-5“"},
+        {{"--report", "--algorithms", "1,99"},
+         "tavi: ungültiger Wert für --algorithms: unbekannter Algorithmus „99“"},
+        {{"--report", "--degrees", "halb sortiert"},
+         "tavi: ungültiger Wert für --degrees: unbekannter Sortiergrad „halb sortiert“"},
+        {{"--report", "--counts", "1000"},
+         "tavi: ungültiger Wert für --counts: „1000“ ist keine der Elementanzahlen"},
+        {{"--report", "--format", "xml"}, "tavi: ungültiger Wert für --format: „xml“"},
+        {{"--report", "--plots="}, "tavi: --plots braucht einen Wert\n"},
+        {{"--report", "--output", ""}, "tavi: ungültiger Wert für --output: der Pfad ist leer"},
+        {{"--format", "csv"}, "tavi: --format gilt nur zusammen mit --report\n"},
+        {{"--seed", "1", "--plots", "p"}, "tavi: --seed gilt nur zusammen mit --report\n"},
+    };
+    std::string usageAfterMessage = "\n";
+    usageAfterMessage += usageText();
+    for (const auto& c : cases) {
+        const CommandLine line = parsed(c.words);
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        EXPECT_EQ(line.action, CommandLine::Action::finish);
+        EXPECT_EQ(line.exitCode, 2);
+        EXPECT_EQ(line.output, "");
+        EXPECT_EQ(line.errors.rfind(c.message, 0), 0U) << line.errors;
+        EXPECT_TRUE(holds(line.errors, usageAfterMessage));
+        EXPECT_TRUE(holds(line.errors, "„tavi --help“"));
+    }
+}
+
+TEST(CommandLineTest, TheUsageShowsEveryCall) {
+    const std::string usage = usageText();
+    EXPECT_EQ(usage.rfind("Aufruf: tavi\n        tavi --report [--algorithms LISTE]", 0), 0U)
+        << usage;
+    EXPECT_TRUE(holds(usage, "        tavi -h | --help | --version\n"));
+}
+
+} // namespace

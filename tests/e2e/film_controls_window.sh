@@ -1,0 +1,122 @@
+#!/bin/bash
+# Film keys in a real window under Xvfb, started from the text screen in tmux:
+# 50 elements "umgekehrt sortiert" with Bubble Sort. The window's title shows
+# the live status from the start; P holds the film; three steps forward change
+# the window's picture and three steps back bring back exactly the screenshot
+# of three steps before, and the title its counts; P again lets the film go
+# on, and the results dialog shows the counts of a film without keys. The keys
+# are typed into the terminal, which the film reads as well as the window.
+# $1: the tavi binary. FILM_CONTROLS_SHOTS=DIR keeps the screenshots there.
+
+source "$(dirname "$0")/lib.sh"
+unset DISPLAY WAYLAND_DISPLAY
+
+for tool in Xvfb import xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (the set-up script installs xvfb, imagemagick and x11-utils)"
+        exit 0
+    fi
+done
+command -v convert >/dev/null || e2e_fail "convert is needed to read the screenshots"
+[ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
+
+shots="$E2E_DIR/shots"
+mkdir -p "$shots"
+xvfb_pid=""
+cleanup() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ -n "${FILM_CONTROLS_SHOTS:-}" ]; then
+        mkdir -p "$FILM_CONTROLS_SHOTS" && cp "$shots"/*.png "$FILM_CONTROLS_SHOTS"/ 2>/dev/null
+    fi
+    e2e_stop
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$E2E_DIR/display" \
+    2>"$E2E_DIR/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$E2E_DIR/display" ] && break
+    sleep 0.1
+done
+[ -s "$E2E_DIR/display" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+display=":$(head -n1 "$E2E_DIR/display")"
+
+# title: the film window's title now (empty while there is none).
+title() {
+    DISPLAY=$display xwininfo -root -tree 2>/dev/null |
+        sed -n 's/^ *0x[0-9a-f]* "\(Bubble Sort[^"]*\)".*/\1/p' | head -n 1
+}
+
+# wait_for_title TEXT: waits (5 s) until the window's title holds the text.
+wait_for_title() {
+    local deadline=$((SECONDS + 5))
+    until title | grep -qF -- "$1"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "title \"$1\" did not appear: \"$(title)\""
+        sleep 0.05
+    done
+}
+
+shown_step() { title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p'; }
+
+# shot NAME: the screen's pixels once two screenshots a tenth of a second apart agree.
+shot() {
+    local previous=""
+    for _ in $(seq 50); do
+        DISPLAY=$display import -window root "$shots/$1.png" 2>/dev/null
+        local now
+        now=$(convert "$shots/$1.png" rgb:- | md5sum)
+        [ "$now" = "$previous" ] && echo "$now" && return 0
+        previous=$now
+        sleep 0.1
+    done
+    e2e_fail "the window's picture does not stand still"
+}
+
+echo "leak:libdbus-1.so" >"$E2E_DIR/lsan.supp"
+e2e_start 80 25 "env DISPLAY=$display LSAN_OPTIONS=suppressions=$E2E_DIR/lsan.supp:print_suppressions=0 $(printf '%q' "$1")"
+e2e_wait_for "Demonstration von Sortieralgorithmen"
+e2e_keys Up Up Up
+e2e_wait_for " (•)   50 Grafik"
+e2e_keys Tab Down
+e2e_wait_for " (•) umgekehrt sortiert"
+e2e_keys Enter
+wait_for_title "Bubble Sort – Vergleiche "
+wait_for_title "(P Pause · ←/→ Schritt · +/− Tempo)"
+title | grep -qF "Pause –" && e2e_fail "held before any key: \"$(title)\""
+
+# --- pause and steps -----------------------------------------------------------------
+e2e_type p
+wait_for_title "– Pause"
+held=$(shown_step)
+[ -n "$held" ] && [ "$held" -ge 1 ] || e2e_fail "no step in the title: \"$(title)\""
+held_title=$(title)
+held_shot=$(shot held)
+for k in 1 2 3; do
+    e2e_keys Right
+    wait_for_title "Schritt $((held + k)) "
+done
+[ "$(shot ahead)" = "$held_shot" ] && e2e_fail "three steps forward changed nothing"
+e2e_keys Left Left Left
+wait_for_title "Schritt $held "
+[ "$(shot back)" = "$held_shot" ] || e2e_fail "three steps back: not the screenshot of three steps before"
+e2e_expect_eq "$(title)" "$held_title" "the counts of that step in the title"
+
+# --- on to the end -------------------------------------------------------------------
+e2e_type p
+for _ in $(seq 40); do
+    [ "$(shown_step)" -gt "$((held + 3))" ] 2>/dev/null && break
+    sleep 0.05
+done
+title | grep -qF "– Pause" && e2e_fail "the film is still held: \"$(title)\""
+e2e_wait_for "Auswertung" 60
+[ -z "$(title)" ] || e2e_fail "the film window is still there"
+e2e_expect_results_row 1 '^1225$' '^2450$' '^--:--,--$'
+e2e_keys Escape
+e2e_wait_for "Demonstration von Sortieralgorithmen"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code"
+e2e_stty_restored || e2e_fail "terminal settings after the program"
+echo "PASS: film keys in a window"

@@ -1,0 +1,53 @@
+#include "report/report_pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Report twoDegrees() {
+    Report report{42, 20, {}, {}};
+    report.measurements = {
+        {{0, 0, 5000}, 12497500, 12453972, 3, 14'500'000, 14'400'000},
+        {{0, 0, 50}, 1225, 1046, 16613, 1170, 1140},
+        {{13, 0, 50}, 0, 900, 9000, 2'600, 2'500},
+        {{13, 0, 5000}, 0, 90000, 60, 250'000, 240'000},
+        {{0, 6, 50}, 1225, 20, 2000, 1000, 990},
+    };
+    return report;
+}
+
+TEST(ReportPicturesTest, OnePicturePerDegreeWithTheCatalogueNamesAndTheValues) {
+    const std::vector<PlotPicture> pictures = picturesOf(twoDegrees());
+    ASSERT_EQ(pictures.size(), 2U);
+    const PlotPicture& unsorted = pictures[0];
+    EXPECT_EQ(unsorted.fileStem, "unsortiert");
+    EXPECT_EQ(unsorted.title, "Wachstum der Sortierverfahren: Sortiergrad „unsortiert“");
+    EXPECT_EQ(unsorted.note, "Seed 42 · Laufzeit je Messung aus mindestens 3 Läufen und 20 ms");
+    ASSERT_EQ(unsorted.series.size(), 2U);
+    EXPECT_EQ(unsorted.series[0].name, "Bubble Sort");
+    EXPECT_EQ(unsorted.series[0].colour, 0);
+    EXPECT_EQ(unsorted.series[1].name, "Straight Radix Sort");
+    EXPECT_EQ(unsorted.series[1].colour, 13);
+    const auto& comparisons = unsorted.series[0].points(PlotPanel::comparisons);
+    ASSERT_EQ(comparisons.size(), 2U);
+    EXPECT_EQ(comparisons[0].count, 50) << "ascending counts";
+    EXPECT_EQ(comparisons[0].value, 1225);
+    EXPECT_EQ(comparisons[1].value, 12497500);
+    EXPECT_EQ(unsorted.series[0].points(PlotPanel::operations)[1].value, 12453972);
+    EXPECT_EQ(unsorted.series[0].points(PlotPanel::time)[0].value, 1170) << "the median";
+    EXPECT_TRUE(unsorted.series[1].allZero(PlotPanel::comparisons));
+    EXPECT_TRUE(unsorted.severalCounts());
+    EXPECT_EQ(pictures[1].fileStem, "2-elem-einsortieren");
+    EXPECT_FALSE(pictures[1].severalCounts());
+}
+
+TEST(ReportPicturesTest, FileNamesAfterTheDegrees) {
+    const char* const stems[] = {
+        "unsortiert",  "umgekehrt-sortiert", "sortiert",           "umgekehrt-vorsortiert",
+        "vorsortiert", "konstant",           "2-elem-einsortieren"};
+    for (std::int16_t d = 0; d < 7; ++d) {
+        EXPECT_EQ(plotFileStem(d), stems[d]);
+    }
+}
+
+} // namespace
