@@ -1,6 +1,24 @@
 #include "platform/window/window_helper.h"
 
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+
+namespace {
+
+// SDL gives the window's title to Xlib in the encoding of the locale; in the
+// C locale "–" and "·" of the film's status would be lost, so the character
+// type is UTF-8 as in tavi itself.
+void useUtf8CharacterType() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+} // namespace
 
 int main() {
     // Without a session bus, libdbus (which SDL opens) would start one by
@@ -12,6 +30,7 @@ int main() {
     // Keys typed into the film's window are for the dialogs that follow,
     // which take no composed characters: an empty table does.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    useUtf8CharacterType();
     return windowhelper::runWindowHelper(windowhelper::socketDescriptor,
                                          windowhelper::pictureDescriptor);
 }
