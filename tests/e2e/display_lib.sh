@@ -147,10 +147,7 @@ expect_clean_end() {
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     source "$(dirname "$0")/lib.sh"
     trap 'x_stop; e2e_stop' EXIT
-    if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
-        echo "SKIP: Xvfb or xwininfo is not installed (the set-up script installs xvfb and x11-utils)"
-        exit 0
-    fi
+    e2e_need Xvfb xwininfo
     x_start
     xwininfo -display "$X_DISPLAY" -root >/dev/null || e2e_fail "no root window on $X_DISPLAY"
     x_kill

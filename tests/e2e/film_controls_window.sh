@@ -12,13 +12,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/display_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
-for tool in Xvfb import xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up script installs xvfb, imagemagick and x11-utils)"
-        exit 0
-    fi
-done
-command -v convert >/dev/null || e2e_fail "convert is needed to read the screenshots"
+e2e_need Xvfb import xwininfo convert
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 
 shots="$E2E_DIR/shots"

@@ -10,15 +10,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/display_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
-for tool in Xvfb import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up script installs xvfb and imagemagick)"
-        exit 0
-    fi
-done
-for tool in convert python3; do
-    command -v "$tool" >/dev/null || e2e_fail "$tool is needed to read the screenshots"
-done
+e2e_need Xvfb import convert python3
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 
 shots="$E2E_DIR/shots"
