@@ -1,0 +1,5 @@
+#pragma once
+
+// The program as the dialog: the main loop on the terminal, and the films it
+// starts. Returns the exit status.
+int runDialogProgram();
