@@ -79,7 +79,7 @@ class FakeWindow {
 
 // What happened to the fake window process, and how its socket is made.
 struct FakeProcessLog {
-    int programSendBuffer = 0; // SO_SNDBUF of the program's end; 0: the system's
+    int programSendBuffer = 0;    // SO_SNDBUF of the program's end; 0: the system's
     std::optional<int> endStatus; // the wait status it ends with
     int finishes = 0;
     bool killed = false;
