@@ -26,6 +26,28 @@ x_start() {
     X_DISPLAY=":$(head -n1 "$E2E_DIR/display")"
 }
 
+# x_start_with_shots KEEP: x_start, and $display for it; a folder $shots for
+# screenshots, which the end of the test copies to the folder KEEP if that is
+# not empty; the end also stops tmux and the server.
+x_start_with_shots() {
+    shots="$E2E_DIR/shots"
+    mkdir -p "$shots"
+    X_KEEP_SHOTS=$1
+    trap x_end_with_shots EXIT
+    x_start
+    display=$X_DISPLAY
+}
+
+x_end_with_shots() {
+    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+    x_stop
+    wait 2>/dev/null
+    if [ -n "$X_KEEP_SHOTS" ]; then
+        mkdir -p "$X_KEEP_SHOTS" && cp "$shots"/*.png "$X_KEEP_SHOTS"/ 2>/dev/null
+    fi
+    e2e_stop
+}
+
 # x_restart: starts Xvfb again on X_DISPLAY after x_kill.
 x_restart() {
     Xvfb "$X_DISPLAY" -screen 0 1280x1024x24 -br -nolisten tcp 2>>"$E2E_DIR/xvfb.log" &

@@ -15,23 +15,9 @@ unset DISPLAY WAYLAND_DISPLAY
 e2e_need Xvfb import xwininfo convert
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 
-shots="$E2E_DIR/shots"
-mkdir -p "$shots"
-cleanup() {
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
-    x_stop
-    wait 2>/dev/null
-    if [ -n "${FILM_CONTROLS_SHOTS:-}" ]; then
-        mkdir -p "$FILM_CONTROLS_SHOTS" && cp "$shots"/*.png "$FILM_CONTROLS_SHOTS"/ 2>/dev/null
-    fi
-    e2e_stop
-}
-trap cleanup EXIT
-
 # A display of its own with a black root window, so the window's picture is
 # what is not black.
-x_start
-display=$X_DISPLAY
+x_start_with_shots "${FILM_CONTROLS_SHOTS:-}"
 
 # title: the film window's title now (empty while there is none).
 title() {
@@ -64,8 +50,7 @@ shot() {
     e2e_fail "the window's picture does not stand still"
 }
 
-echo "leak:libdbus-1.so" >"$E2E_DIR/lsan.supp"
-e2e_start 80 25 "env DISPLAY=$display LSAN_OPTIONS=suppressions=$E2E_DIR/lsan.supp:print_suppressions=0 $(printf '%q' "$1")"
+e2e_start 80 25 "env DISPLAY=$display $(printf '%q' "$1")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
 e2e_keys Up Up Up
 e2e_wait_for " (•)   50 Grafik"

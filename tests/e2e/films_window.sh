@@ -13,28 +13,11 @@ unset DISPLAY WAYLAND_DISPLAY
 e2e_need Xvfb import convert python3
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 
-shots="$E2E_DIR/shots"
-mkdir -p "$shots"
-cleanup() {
-    tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
-    x_stop
-    wait 2>/dev/null
-    if [ -n "${FILMS_WINDOW_SHOTS:-}" ]; then
-        mkdir -p "$FILMS_WINDOW_SHOTS" && cp "$shots"/*.png "$FILMS_WINDOW_SHOTS"/ 2>/dev/null
-    fi
-    e2e_stop
-}
-trap cleanup EXIT
-
 # A display of its own with a black root window, so the window's picture is
 # what is not black.
-x_start
-display=$X_DISPLAY
+x_start_with_shots "${FILMS_WINDOW_SHOTS:-}"
 
-# In the sanitizer build: libdbus, which SDL's video start opens, keeps one
-# buffer to the end of the process; that is the library's, not ours.
-echo "leak:libdbus-1.so" >"$E2E_DIR/lsan.supp"
-e2e_start 80 25 "env DISPLAY=$display LSAN_OPTIONS=suppressions=$E2E_DIR/lsan.supp:print_suppressions=0 $(printf '%q' "$1")"
+e2e_start 80 25 "env DISPLAY=$display $(printf '%q' "$1")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
 
 # 50 elements are three above the default 600; Shaker Sort is three check
