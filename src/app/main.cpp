@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/film_input.h"
 #include "app/sort_app.h"
+#include "platform/gfx/film_sound.h"
 #include "platform/gfx/terminal_film.h"
 #include "platform/tui/terminal_backend.h"
 #include "report/report_command.h"
@@ -10,13 +11,14 @@
 namespace {
 
 // The program as the dialog: the main loop on the terminal.
-int runDialog() {
+int runDialog(const ProgramOptions& options) {
     TerminalOpening terminal = newTerminalBackend();
     if (!terminal.backend) {
         std::fprintf(stderr, "%s\n", terminal.error.c_str());
         return 1;
     }
     gfx::installTerminalFilm();
+    gfx::setSoundOn(options.sound);
     {
         SortApp app(*terminal.backend);
         TerminalBackend& backend = *terminal.backend;
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::startDialog:
-        return runDialog();
+        return runDialog(line.options);
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
     case CommandLine::Action::finish:

@@ -17,6 +17,9 @@ inline constexpr int pictureDescriptor = 4;
 // Exit status when the descriptors are not what the program passes.
 inline constexpr int badStartStatus = 2;
 
+// Whether the descriptor is a stream socket, as the program passes.
+bool isStreamSocket(int fd);
+
 // Runs the window process on the two descriptors; returns its exit status
 // when it ends before its window stands, and ends the process itself (status
 // 0) when the program closes the socket after that.
