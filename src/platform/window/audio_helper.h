@@ -9,7 +9,8 @@ namespace windowhelper {
 
 inline constexpr const char* audioOnlyArgument = "--audio";
 
-// Runs the sound alone on the socket; returns the exit status.
+// Runs the sound alone on the socket; returns the exit status when it had
+// no audio device, and ends the process itself (status 0) when it had one.
 int runAudioHelper(int socketFd);
 
 } // namespace windowhelper

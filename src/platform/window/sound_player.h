@@ -20,6 +20,7 @@ class SoundPlayer {
     // Opens the device now, if it was not tried yet.
     void open();
     void play(const windowlink::ToneMessage& tone);
+    bool playing() const { return output_ != nullptr; }
 
   private:
     Tell tell_;

@@ -104,7 +104,7 @@ class Session {
     MessageSocket& link_;
     const SharedPicture& picture_;
     PictureWindow& window_;
-    SoundPlayer sound_; // closes the audio device when the session ends
+    SoundPlayer sound_;
     TileMask changed_;
     std::uint32_t lastSequence_ = 0;
     bool presentPending_ = false;
@@ -143,12 +143,13 @@ int runWindowHelper(int socketFd, int pictureFd) {
         return failWith(link, OpenFault::noWindow);
     }
     link.send(ReadyMessage{static_cast<std::uint16_t>(window->scale())});
-    Session(link, *picture, *window).run();
-    // The program has closed its end (the session has closed the audio
-    // device, so that its last samples are out): the process ends at once, and the
+    Session session(link, *picture, *window);
+    session.run();
+    // The program has closed its end: the process ends at once, and the
     // display server, seeing its connection close, takes the window down
     // with everything else of ours. No call goes to the display on the way
-    // out, which might be the one that is failing.
+    // out, which might be the one that is failing, nor to the audio device,
+    // whose closing takes SDL 25 ms while the program waits for this end.
     std::_Exit(0);
 }
 

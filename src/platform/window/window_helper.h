@@ -6,7 +6,9 @@
 // The program starts it with the socket to talk over as descriptor 3 and the
 // shared picture as descriptor 4, its standard streams on /dev/null. It opens
 // the window and answers Ready (or Failed, and ends), then shows every
-// present and answers Shown, until the program closes its end of the socket.
+// present and answers Shown, and plays every tone (the first opens the audio
+// device and is answered with a SoundMessage), until the program closes its
+// end of the socket.
 // When the display goes away, Xlib ends this process; the program sees its
 // end of the socket close and goes on without it.
 namespace windowhelper {
