@@ -1,6 +1,7 @@
 #include "report/report_command.h"
 
 #include "data/random_source.h"
+#include "report/descriptor_stream.h"
 #include "report/measurement_series.h"
 #include "report/report_pictures.h"
 #include "report/report_writers.h"
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -83,18 +83,21 @@ int runReport(const ReportOptions& options, ReportContext& context) {
 
 int runReportOnConsole(const ReportOptions& options) {
     SteadyRunTimer timer;
-    ReportContext context{std::cout, std::cerr, timer, nullptr, {}};
+    DescriptorStream out(STDOUT_FILENO);
+    DescriptorStream err(STDERR_FILENO);
+    err << std::unitbuf; // messages and the progress bar at once
+    ReportContext context{out, err, timer, nullptr, {}};
     if (!options.plotsDirectory.empty()) {
         std::string error;
         context.writePictures = loadPlotModule(plotModulePlaces(), error);
         if (!context.writePictures) {
-            return failure(std::cerr, error);
+            return failure(err, error);
         }
     }
     if (isatty(STDERR_FILENO) != 1) {
         return runReport(options, context);
     }
-    ProgressBar progress(std::cerr, terminalColumns(STDERR_FILENO), timer);
+    ProgressBar progress(err, terminalColumns(STDERR_FILENO), timer);
     context.progress = &progress;
     return runReport(options, context);
 }

@@ -52,9 +52,11 @@ x_stop() {
     X_PID=""
 }
 
-# x_film_window: prints the id of the film's window ("TAVI"), if it stands.
+# x_film_window: prints the id of the film's window (of class "tavi-window"; its
+# title is the film's status), if it stands.
 x_film_window() {
-    xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null | awk '/"TAVI"/ { print $1; exit }'
+    xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
+        awk '/\("tavi-window" "tavi-window"\)/ { print $1; exit }'
 }
 
 # x_wait_film_window [SECONDS]: waits (default 10 s) until the film's window stands.
@@ -147,10 +149,7 @@ expect_clean_end() {
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     source "$(dirname "$0")/lib.sh"
     trap 'x_stop; e2e_stop' EXIT
-    if ! command -v Xvfb >/dev/null || ! command -v xwininfo >/dev/null; then
-        echo "SKIP: Xvfb or xwininfo is not installed (the set-up script installs xvfb and x11-utils)"
-        exit 0
-    fi
+    e2e_need Xvfb xwininfo
     x_start
     xwininfo -display "$X_DISPLAY" -root >/dev/null || e2e_fail "no root window on $X_DISPLAY"
     x_kill

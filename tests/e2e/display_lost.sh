@@ -13,12 +13,7 @@ source "$(dirname "$0")/display_lib.sh"
 trap 'x_stop; e2e_stop' EXIT
 unset DISPLAY WAYLAND_DISPLAY
 
-for tool in Xvfb xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up script installs xvfb and x11-utils)"
-        exit 0
-    fi
-done
+e2e_need Xvfb xwininfo
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 film_counts_for "$1"
 note="Verbindung zum Bildschirm verloren – der Film läuft im Terminal weiter"

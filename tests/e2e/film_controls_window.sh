@@ -9,23 +9,17 @@
 # $1: the tavi binary. FILM_CONTROLS_SHOTS=DIR keeps the screenshots there.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/display_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
-for tool in Xvfb import xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up script installs xvfb, imagemagick and x11-utils)"
-        exit 0
-    fi
-done
-command -v convert >/dev/null || e2e_fail "convert is needed to read the screenshots"
+e2e_need Xvfb import xwininfo convert
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 
 shots="$E2E_DIR/shots"
 mkdir -p "$shots"
-xvfb_pid=""
 cleanup() {
     tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    x_stop
     wait 2>/dev/null
     if [ -n "${FILM_CONTROLS_SHOTS:-}" ]; then
         mkdir -p "$FILM_CONTROLS_SHOTS" && cp "$shots"/*.png "$FILM_CONTROLS_SHOTS"/ 2>/dev/null
@@ -34,15 +28,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$E2E_DIR/display" \
-    2>"$E2E_DIR/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$E2E_DIR/display" ] && break
-    sleep 0.1
-done
-[ -s "$E2E_DIR/display" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
-display=":$(head -n1 "$E2E_DIR/display")"
+# A display of its own with a black root window, so the window's picture is
+# what is not black.
+x_start
+display=$X_DISPLAY
 
 # title: the film window's title now (empty while there is none).
 title() {

@@ -42,20 +42,17 @@ SDL_AUDIODRIVER=no-such-driver "$SOUND_DEMO" terminal 5 >"$E2E_DIR/none.asked" 2
 e2e_expect_eq "$(tail -n1 "$E2E_DIR/none.asked")" "fault 1" "without audio device: no device reported"
 
 # --- the window: its own process sounds, until sound is switched off --------------------
-if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
-    x_start
-    DISPLAY=$X_DISPLAY play window window 80 20
-    e2e_expect_eq "$(head -n1 "$E2E_DIR/window.asked")" "device window" "window: device"
-    e2e_expect_eq "$(grep -c '^tone' "$E2E_DIR/window.asked")" 20 "window: tones asked for"
-    expect_tones_follow window "$E2E_DIR/window.asked" "$E2E_DIR/window.heard"
-    expect_no_clipping window "$E2E_DIR/window.heard"
-    # The samples go on past the last tone: what follows it was silence.
-    last_end=$(awk '$1 == "tone" { end = $2 + $3 } END { print int(end) }' "$E2E_DIR/window.heard")
-    samples_ms=$(($(heard_value samples "$E2E_DIR/window.heard") / 48))
-    [ $((samples_ms - last_end)) -gt 2000 ] ||
-        e2e_fail "window: only $((samples_ms - last_end)) ms of silence after sound went off"
-    x_stop
-else
-    echo "SKIP (window part): Xvfb or xwininfo is not installed"
-fi
+e2e_need Xvfb xwininfo
+x_start
+DISPLAY=$X_DISPLAY play window window 80 20
+e2e_expect_eq "$(head -n1 "$E2E_DIR/window.asked")" "device window" "window: device"
+e2e_expect_eq "$(grep -c '^tone' "$E2E_DIR/window.asked")" 20 "window: tones asked for"
+expect_tones_follow window "$E2E_DIR/window.asked" "$E2E_DIR/window.heard"
+expect_no_clipping window "$E2E_DIR/window.heard"
+# The samples go on past the last tone: what follows it was silence.
+last_end=$(awk '$1 == "tone" { end = $2 + $3 } END { print int(end) }' "$E2E_DIR/window.heard")
+samples_ms=$(($(heard_value samples "$E2E_DIR/window.heard") / 48))
+[ $((samples_ms - last_end)) -gt 2000 ] ||
+    e2e_fail "window: only $((samples_ms - last_end)) ms of silence after sound went off"
+x_stop
 echo "PASS: film sound"

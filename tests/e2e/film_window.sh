@@ -8,8 +8,8 @@ set -u
 
 for tool in Xvfb import convert python3; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up script installs xvfb and imagemagick)"
-        exit 0
+        echo "FAIL: $tool is not installed (scripts/setup.sh installs it)"
+        exit 1
     fi
 done
 

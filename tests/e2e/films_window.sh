@@ -7,25 +7,17 @@
 # $1: the tavi binary. FILMS_WINDOW_SHOTS=DIR keeps the screenshots there.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/display_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 
-for tool in Xvfb import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (the set-up script installs xvfb and imagemagick)"
-        exit 0
-    fi
-done
-for tool in convert python3; do
-    command -v "$tool" >/dev/null || e2e_fail "$tool is needed to read the screenshots"
-done
+e2e_need Xvfb import convert python3
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 
 shots="$E2E_DIR/shots"
 mkdir -p "$shots"
-xvfb_pid=""
 cleanup() {
     tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    x_stop
     wait 2>/dev/null
     if [ -n "${FILMS_WINDOW_SHOTS:-}" ]; then
         mkdir -p "$FILMS_WINDOW_SHOTS" && cp "$shots"/*.png "$FILMS_WINDOW_SHOTS"/ 2>/dev/null
@@ -34,17 +26,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3; the
-# root window is black (-br), so the window's picture is what is not black.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$E2E_DIR/display" \
-    2>"$E2E_DIR/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$E2E_DIR/display" ] && break
-    sleep 0.1
-done
-[ -s "$E2E_DIR/display" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
-display=":$(head -n1 "$E2E_DIR/display")"
+# A display of its own with a black root window, so the window's picture is
+# what is not black.
+x_start
+display=$X_DISPLAY
 
 # In the sanitizer build: libdbus, which SDL's video start opens, keeps one
 # buffer to the end of the process; that is the library's, not ours.

@@ -41,6 +41,14 @@ e2e_fail() {
     exit 1
 }
 
+# e2e_need TOOL...: fails unless every tool is on PATH (scripts/setup.sh installs them all).
+e2e_need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (scripts/setup.sh installs it)"
+    done
+}
+
 # e2e_start COLUMNS LINES COMMAND: runs the command line (redirections allowed, no exit: use sh -c for that) in a new detached session of that size with TERM=xterm-256color; the previous session ends.
 e2e_start() {
     local columns=$1 lines=$2 command=$3

@@ -122,10 +122,11 @@ PYTHON
 # --- the picture module: beside the program or in lib/tavi/, else exit 1 at once ---
 module="$(dirname "$tavi")/tavi-plots.so"
 [ -f "$module" ] || e2e_fail "the picture module $module was not built beside tavi"
-mkdir -p "$work/alone" "$work/usr/bin" "$work/usr/lib/tavi"
-cp "$tavi" "$work/alone/tavi"
+options=$(dirname "$tavi")/tavi-options
+mkdir -p "$work/alone" "$work/usr/bin" "$work/usr/lib/tavi" "$work/bare"
+cp "$tavi" "$options" "$work/alone/"
 cp "$tavi" "$work/usr/bin/tavi"
-cp "$module" "$work/usr/lib/tavi/"
+cp "$options" "$module" "$work/usr/lib/tavi/"
 env -u TERM "$work/alone/tavi" --report --counts 50 --min-ms 0 --plots "$work/p1" \
     </dev/null >"$work/out" 2>"$work/err"
 e2e_expect_eq "$?" 1 "exit code without the picture module"
@@ -137,6 +138,18 @@ e2e_expect_eq "$?" 0 "exit code with the module in lib/tavi/"
 [ -s "$work/p2/unsortiert.png" ] || e2e_fail "no picture from the module in lib/tavi/"
 env -u TERM "$work/alone/tavi" --report --counts 50 --min-ms 0 </dev/null >"$work/out" 2>"$work/err"
 e2e_expect_eq "$?" 0 "exit code of a table without pictures and without the module"
+
+# tavi runs its options program from beside it or from lib/tavi/ (above); without
+# it tavi says so and ends with 1, and still starts the dialog without options.
+cp "$tavi" "$work/bare/tavi"
+env -u TERM "$work/bare/tavi" --version </dev/null >"$work/out" 2>"$work/err"
+e2e_expect_eq "$?" 1 "exit code without tavi-options"
+grep -qF "tavi: tavi-options fehlt" "$work/err" || e2e_fail "message: $(cat "$work/err")"
+[ -s "$work/out" ] && e2e_fail "wrote to standard output without tavi-options"
+e2e_start 80 25 "$(printf '%q' "$work/bare/tavi")"
+e2e_wait_for "Demonstration von Sortieralgorithmen"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code of the dialog without tavi-options"
 
 # --- the progress bar: on a terminal while it measures, then gone ------------------
 e2e_start 120 10 "$(printf '%q' "$tavi") --report --algorithms 1 --degrees 1 --counts 5000 --min-ms 2500 --output $(printf '%q' "$work/bar.txt")"

@@ -52,6 +52,7 @@ check_file_list() {
     local expected actual
     expected=$(sort <<'EOF'
 -rwxr-xr-x root/root ./usr/bin/tavi
+-rwxr-xr-x root/root ./usr/lib/tavi/tavi-options
 -rw-r--r-- root/root ./usr/lib/tavi/tavi-plots.so
 -rwxr-xr-x root/root ./usr/lib/tavi/tavi-window
 -rw-r--r-- root/root ./usr/share/applications/tavi.desktop

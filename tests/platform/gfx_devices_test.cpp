@@ -1,11 +1,13 @@
 #include "platform/gfx/key_press.h"
 #include "platform/gfx/window_helper_path.h"
 #include "platform/gfx_fixture.h"
+#include "platform/parts/private_parts.h"
 #include "support/scoped_no_display.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -65,9 +67,19 @@ TEST_F(DeviceChoiceTest, ForcedHeadlessSkipsEveryOtherDevice) {
 TEST(WindowHelperPathTest, BesideTheProgramThenAmongThePrivatePartsOfItsInstallation) {
     EXPECT_EQ(gfx::windowHelperCandidates("/usr/bin/tavi"),
               (std::vector<std::string>{"/usr/bin/tavi-window", "/usr/lib/tavi/tavi-window"}));
-    EXPECT_EQ(gfx::windowHelperCandidates("/home/a/build/tavi"),
-              (std::vector<std::string>{"/home/a/build/tavi-window",
-                                        "/home/a/lib/tavi/tavi-window"}));
+    EXPECT_EQ(
+        gfx::windowHelperCandidates("/home/a/build/tavi"),
+        (std::vector<std::string>{"/home/a/build/tavi-window", "/home/a/lib/tavi/tavi-window"}));
+}
+
+TEST(PrivatePartsTest, OnlyAnExecutableFileBesideTheRunningProgramIsFound) {
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string program(self);
+    const std::string name = program.substr(program.rfind('/') + 1);
+    EXPECT_EQ(privateProgramPath(name), program);
+    EXPECT_EQ(privateProgramPath("CTestTestfile.cmake"), ""); // there, but not executable
+    EXPECT_EQ(privateProgramPath("no-such-part"), "");
 }
 
 TEST(WindowHelperPathTest, ATestProgramFindsNoneBesideItButTheOneItNames) {

@@ -1,4 +1,3 @@
-#include "support/fake_clock.h"
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/film_note.h"
@@ -10,6 +9,7 @@
 #include "platform/terminal/utf8.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "platform/window_link/tile_mask.h"
+#include "support/fake_clock.h"
 #include "support/window_fake.h"
 
 #include <gtest/gtest.h>

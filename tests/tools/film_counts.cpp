@@ -8,10 +8,10 @@
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "support/fake_clock.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/pacer.h"
 #include "screen/sort_screen.h"
+#include "support/fake_clock.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,6 @@
 #include "platform/gfx/window_helper_path.h"
 
-#include <climits>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/parts/private_parts.h"
 
 namespace gfx {
 
@@ -13,44 +11,14 @@ std::string& overridePath() {
     static std::string path;
     return path;
 }
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool isExecutableFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-           access(path.c_str(), X_OK) == 0;
-}
-
-std::string runningProgram() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
-}
 } // namespace
 
 std::vector<std::string> windowHelperCandidates(const std::string& programPath) {
-    const std::string folder = folderOf(programPath);
-    return {folder + "/" + helperName, folderOf(folder) + "/lib/tavi/" + helperName};
+    return privatePartCandidates(programPath, helperName);
 }
 
 std::string windowHelperPath() {
-    if (!overridePath().empty()) {
-        return overridePath();
-    }
-    const std::string program = runningProgram();
-    if (program.empty()) {
-        return {};
-    }
-    for (const std::string& candidate : windowHelperCandidates(program)) {
-        if (isExecutableFile(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
+    return overridePath().empty() ? privateProgramPath(helperName) : overridePath();
 }
 
 void setWindowHelperPath(std::string path) {

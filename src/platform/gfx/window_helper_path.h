@@ -6,11 +6,7 @@
 namespace gfx {
 
 // Where the window process's program may lie for the running program at
-// programPath, in this order: beside it (the build tree), then among the
-// program's private parts of an installation ("<prefix>/lib/tavi/tavi-window"
-// for "<prefix>/bin/tavi", as packaging/CMakeLists.txt installs it). It is
-// never looked up through PATH or any other setting from outside, so nothing
-// outside can change what is run.
+// programPath: a private part of the program (platform/parts/private_parts.h).
 std::vector<std::string> windowHelperCandidates(const std::string& programPath);
 
 // The first candidate for the running program (/proc/self/exe) that is an

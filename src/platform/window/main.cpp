@@ -1,8 +1,25 @@
 #include "platform/window/audio_helper.h"
 #include "platform/window/window_helper.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
+
+namespace {
+
+// SDL gives the window's title to Xlib in the encoding of the locale; in the
+// C locale "–" and "·" of the film's status would be lost, so the character
+// type is UTF-8 as in tavi itself.
+void useUtf8CharacterType() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Without a session bus, libdbus (which SDL opens) would start one by
@@ -17,6 +34,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], windowhelper::audioOnlyArgument) == 0) {
         return windowhelper::runAudioHelper(windowhelper::socketDescriptor);
     }
+    useUtf8CharacterType();
     return windowhelper::runWindowHelper(windowhelper::socketDescriptor,
                                          windowhelper::pictureDescriptor);
 }
