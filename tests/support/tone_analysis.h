@@ -12,17 +12,24 @@
 // where tones sound, and the dominant frequency of each.
 namespace toneanalysis {
 
-// The power of one frequency in the samples, Hann-windowed (Goertzel).
-inline double powerAt(std::span<const std::int16_t> samples, double hz, int sampleRate) {
-    const double omega = 2 * std::numbers::pi * hz / sampleRate;
-    const double coefficient = 2 * std::cos(omega);
+// The samples under a Hann window.
+inline std::vector<double> hannWindowed(std::span<const std::int16_t> samples) {
+    std::vector<double> windowed(samples.size());
     const double n = static_cast<double>(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        windowed[i] =
+            (0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / n)) * samples[i];
+    }
+    return windowed;
+}
+
+// The power of one frequency in windowed samples (Goertzel).
+inline double powerAt(const std::vector<double>& windowed, double hz, int sampleRate) {
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * hz / sampleRate);
     double previous = 0;
     double beforePrevious = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double window =
-            0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / n);
-        const double current = window * samples[i] + coefficient * previous - beforePrevious;
+    for (const double sample : windowed) {
+        const double current = sample + coefficient * previous - beforePrevious;
         beforePrevious = previous;
         previous = current;
     }
@@ -30,15 +37,21 @@ inline double powerAt(std::span<const std::int16_t> samples, double hz, int samp
            coefficient * previous * beforePrevious;
 }
 
+// The power of one frequency in the samples, Hann-windowed.
+inline double powerAt(std::span<const std::int16_t> samples, double hz, int sampleRate) {
+    return powerAt(hannWindowed(samples), hz, sampleRate);
+}
+
 // The frequency between lowHz and highHz with the most power: a scan in
 // steps of 1 %, then in steps of 0.05 % around the best.
 inline double dominantFrequency(std::span<const std::int16_t> samples, int sampleRate,
                                 double lowHz = 50, double highHz = 4000) {
+    const std::vector<double> windowed = hannWindowed(samples);
     double best = lowHz;
     double bestPower = -1;
     const auto scan = [&](double from, double to, double ratio) {
         for (double hz = from; hz <= to; hz *= ratio) {
-            const double power = powerAt(samples, hz, sampleRate);
+            const double power = powerAt(windowed, hz, sampleRate);
             if (power > bestPower) {
                 bestPower = power;
                 best = hz;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -47,7 +48,8 @@ TEST(ToneMixerTest, TheEnvelopeRisesWithoutAJump) {
     mixer.start(1000, 30000);
     const std::vector<std::int16_t> samples = rendered(mixer, samplesIn(30000));
     // No step between neighbours beyond what a full-level 1000 Hz sine takes.
-    const double fullStep = mixer.settings().voiceLevel * 32767 * 2 * M_PI * 1000 / rate;
+    const double fullStep =
+        mixer.settings().voiceLevel * 32767 * 2 * std::numbers::pi * 1000 / rate;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         ASSERT_LE(std::abs(samples[i] - samples[i - 1]), fullStep + 2) << "at sample " << i;
     }
@@ -102,8 +104,8 @@ TEST(ToneAnalysisTest, FindsTheSegmentsAndThePitchOfKnownTones) {
     for (const auto& tone : tones) {
         const std::size_t start = samplesIn(tone.startMicros);
         for (std::size_t i = 0; i < samplesIn(30000); ++i) {
-            samples[start + i] =
-                static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * tone.hz * i / rate));
+            samples[start + i] = static_cast<std::int16_t>(
+                8000 * std::sin(2 * std::numbers::pi * tone.hz * i / rate));
         }
     }
     const auto segments = toneanalysis::soundingSegments(samples, 100, samplesIn(5000));
