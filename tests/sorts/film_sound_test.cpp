@@ -4,6 +4,7 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
+#include "platform/gfx/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "screen/sort_screen.h"
 #include "sorts/sort_catalogue.h"
@@ -26,11 +27,16 @@ struct FilmRun {
     std::size_t tones = 0;
 };
 
-FilmRun film(const SortEntry& sort, int count, bool sound) {
+// The film of the sort on unsorted data, with sound on or off at its start
+// and the key T pressed at the steps given.
+FilmRun film(const SortEntry& sort, int count, bool sound, std::vector<int> soundKeySteps = {}) {
     const ScopedSound soundSwitch(sound);
     ScopedFakeClock fake;
     fake.clock.time = {10, 11, 12, 13}; // the same random data every time
     ScopedScriptedFilm scripted;
+    for (const int step : soundKeySteps) {
+        scripted.script.at(step, gfx::FilmCommand::toggleSound);
+    }
     FilmRecorder recorder;
     setGraphicsOn(true);
     setElementCount(static_cast<std::int16_t>(count));
@@ -64,6 +70,20 @@ TEST_P(FilmSound, ChangesNothingOfTheFilm) {
         EXPECT_EQ(sounding.sleeps, silent.sleeps);
         EXPECT_TRUE(sounding.picture == silent.picture) << "the last picture shown";
     }
+}
+
+TEST_P(FilmSound, TheSoundKeyChangesNothingOfTheFilmButItsSound) {
+    const SortEntry& sort = sortCatalogue[GetParam()];
+    const FilmRun silent = film(sort, 50, false);
+    const FilmRun keyed = film(sort, 50, false, {5, 40, 80});
+    const FilmRun sounding = film(sort, 50, true);
+    EXPECT_GT(keyed.tones, 0u);
+    EXPECT_LT(keyed.tones, sounding.tones) << "silent before step 5 and from step 40 to 80";
+    EXPECT_EQ(keyed.comparisons, silent.comparisons);
+    EXPECT_EQ(keyed.operations, silent.operations);
+    EXPECT_TRUE(keyed.events == silent.events) << "display operations and waits";
+    EXPECT_EQ(keyed.sleeps, silent.sleeps);
+    EXPECT_TRUE(keyed.picture == silent.picture) << "the last picture shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySort, FilmSound, ::testing::Range(0, algorithmCount));
