@@ -15,7 +15,11 @@
 // play on the headless device; --film_device=window plays them in the window
 // (needs a display), terminal in a curses terminal of 80x25 on a pseudo-
 // terminal; a list (--film_device=terminal,window) plays each film on each in
-// turn and sets their CPU times side by side.
+// turn and sets their CPU times side by side. --film_sound=on plays the films
+// with their marks' tones, --film_sound=off,on each film without and with
+// them in turn, their ratios and CPU times side by side (for the tones to be
+// synthesised without a sound card: SDL_AUDIODRIVER=disk
+// SDL_DISKAUDIOFILE=<file>).
 
 #include "app/film_status_text.h"
 #include "data/elements.h"
@@ -24,6 +28,7 @@
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
 #include "platform/gfx/device_choice.h"
+#include "platform/gfx/film_sound.h"
 #include "platform/gfx/pacer.h"
 #include "platform/gfx/window_film_stats.h"
 #include "platform/gfx/window_helper_path.h"
@@ -40,6 +45,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +77,7 @@ double maximumRatio(FilmDevice device) {
 }
 
 std::vector<FilmDevice> filmDevices{FilmDevice::headless};
+std::vector<bool> soundSettings{false};
 std::string display; // the DISPLAY the program was started with
 std::unique_ptr<PtyTerminal> terminal;
 
@@ -83,6 +90,7 @@ struct FilmPlan {
 struct FilmResult {
     std::string name;
     FilmDevice wanted = FilmDevice::headless;
+    bool sound = false;
     FilmPlan plan;
     double wallMicros = 0;
     double pacedMicros = 0; // from the first mark plotted to the film's close
@@ -172,6 +180,7 @@ void prepareDevice(FilmDevice device) {
 
 void playFilm(const AlgorithmEntry& sort, FilmResult& result) {
     prepareDevice(result.wanted);
+    gfx::setSoundOn(result.sound);
     FilmWitness witness;
     const std::int64_t cpuBefore = threadCpuMicros() + childrenCpuMicros();
     const auto start = std::chrono::steady_clock::now();
@@ -182,14 +191,16 @@ void playFilm(const AlgorithmEntry& sort, FilmResult& result) {
     result.pacedMicros = microsBetween(witness.plotted, witness.closed);
     result.device = witness.device;
     result.window = result.device == "window" ? gfx::windowFilmStats() : gfx::WindowFilmStats{};
+    gfx::setSoundOn(false);
 }
 
-void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice device,
+void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice device, bool sound,
                    const AlgorithmEntry& sort, const ElementArray& data, std::int16_t count) {
     useTestData(data, count);
     FilmResult result;
     result.name = name;
     result.wanted = device;
+    result.sound = sound;
     result.plan = planFilm(sort);
     for (auto _ : state) {
         playFilm(sort, result);
@@ -210,13 +221,16 @@ void registerFilms() {
         for (const AlgorithmEntry& entry : algorithmCatalogue) {
             const std::string name = std::string(entry.label) + ", " + std::to_string(count);
             for (const FilmDevice device : filmDevices) {
-                const std::string benchmarkName = std::string("BM_Film/") + entry.label + "/" +
-                                                  std::to_string(count) + "/" + nameOf(device);
-                benchmark::RegisterBenchmark(benchmarkName.c_str(), benchmarkFilm, name, device,
-                                             entry, data, count)
-                    ->Iterations(1)
-                    ->UseManualTime()
-                    ->Unit(benchmark::kMillisecond);
+                for (const bool sound : soundSettings) {
+                    const std::string benchmarkName = std::string("BM_Film/") + entry.label + "/" +
+                                                      std::to_string(count) + "/" + nameOf(device) +
+                                                      (sound ? "/sound" : "");
+                    benchmark::RegisterBenchmark(benchmarkName.c_str(), benchmarkFilm, name, device,
+                                                 sound, entry, data, count)
+                        ->Iterations(1)
+                        ->UseManualTime()
+                        ->Unit(benchmark::kMillisecond);
+                }
             }
         }
     }
@@ -245,19 +259,20 @@ std::string firstFrameText(const FilmResult& r) {
 }
 
 bool printPacing() {
-    std::printf("\n%-32s %-9s %9s %9s %7s %9s %6s %16s %13s %13s\n", "film (unsorted data)",
+    std::printf("\n%-32s %-15s %9s %9s %7s %9s %6s %16s %13s %13s\n", "film (unsorted data)",
                 "device", "planned", "wall", "ratio", "cpu", "cpu%", "first frame, lit",
                 "lag p99 max", "shown p99 max");
     bool allWithin = true;
     for (const FilmResult& r : results) {
         const bool within = r.ratio() <= maximumRatio(r.wanted);
         allWithin = allWithin && within;
-        std::printf("%-32s %-9s %8.3fs %8.3fs %7.4f %7.0fms %5.1f%% %16s %13s %13s%s\n",
-                    r.name.c_str(), r.device.c_str(),
-                    static_cast<double>(r.plan.totalMicros()) / 1e6, r.wallMicros / 1e6, r.ratio(),
-                    static_cast<double>(r.cpuMicros) / 1e3, 100 * r.cpuShare(),
-                    firstFrameText(r).c_str(), tailText(r.window.lagsMicros).c_str(),
-                    tailText(r.window.displayMicros).c_str(), within ? "" : "  over the limit");
+        const std::string device = r.device + (r.sound ? " + Ton" : "");
+        std::printf("%-32s %-15s %8.3fs %8.3fs %7.4f %7.0fms %5.1f%% %16s %13s %13s%s\n",
+                    r.name.c_str(), device.c_str(), static_cast<double>(r.plan.totalMicros()) / 1e6,
+                    r.wallMicros / 1e6, r.ratio(), static_cast<double>(r.cpuMicros) / 1e3,
+                    100 * r.cpuShare(), firstFrameText(r).c_str(),
+                    tailText(r.window.lagsMicros).c_str(), tailText(r.window.displayMicros).c_str(),
+                    within ? "" : "  over the limit");
     }
     std::printf("lag: from the oldest change a present carried to its showing; shown: from its "
                 "sending to its showing (ms, after the first frame)\n");
@@ -293,51 +308,99 @@ void printCpuComparison() {
     }
 }
 
+// Each film on each device without and with sound, side by side.
+void printSoundComparison() {
+    std::map<std::string, std::map<bool, const FilmResult*>> films;
+    for (const FilmResult& r : results) {
+        films[r.name + " / " + r.device][r.sound] = &r;
+    }
+    bool heading = false;
+    for (const auto& [name, bySound] : films) {
+        if (bySound.size() != 2) {
+            continue;
+        }
+        const FilmResult& off = *bySound.at(false);
+        const FilmResult& on = *bySound.at(true);
+        if (!heading) {
+            std::printf("\n%-44s %9s %9s %9s %9s\n", "same film without and with sound", "ratio",
+                        "+ Ton", "cpu", "+ Ton");
+            heading = true;
+        }
+        std::printf("%-44s %9.4f %9.4f %7.0fms %7.0fms\n", name.c_str(), off.ratio(), on.ratio(),
+                    static_cast<double>(off.cpuMicros) / 1e3,
+                    static_cast<double>(on.cpuMicros) / 1e3);
+    }
+}
+
 bool printSummary() {
     if (results.empty()) {
         return true;
     }
     const bool within = printPacing();
     printCpuComparison();
+    printSoundComparison();
     return within;
 }
 
-// Takes --film_device=DEVICE[,DEVICE...] out of the arguments (headless,
-// window, terminal); false if a value is unknown.
-bool takeDeviceArgument(int& argc, char** argv) {
-    constexpr std::string_view option = "--film_device=";
+// Takes every --NAME=VALUE[,VALUE...] of the option out of the arguments:
+// the list is cleared, then each value goes to take, false for an unknown one.
+bool takeListArgument(std::string_view option, int& argc, char** argv,
+                      const std::function<void()>& clear,
+                      const std::function<bool(std::string_view)>& take) {
     int kept = 1;
+    bool known = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.substr(0, option.size()) != option) {
             argv[kept++] = argv[i];
             continue;
         }
-        filmDevices.clear();
+        clear();
         std::string_view values = argument.substr(option.size());
         while (!values.empty()) {
             const std::string_view value = values.substr(0, values.find(','));
             values.remove_prefix(std::min(values.size(), value.size() + 1));
-            if (value == "window") {
-                filmDevices.push_back(FilmDevice::window);
-            } else if (value == "terminal") {
-                filmDevices.push_back(FilmDevice::terminal);
-            } else if (value == "headless") {
-                filmDevices.push_back(FilmDevice::headless);
-            } else {
-                std::fprintf(stderr, "--film_device takes headless, window, terminal\n");
-                return false;
-            }
+            known = take(value) && known;
         }
     }
     argc = kept;
-    return !filmDevices.empty();
+    return known;
+}
+
+bool takeDevice(std::string_view value) {
+    for (const FilmDevice device :
+         {FilmDevice::headless, FilmDevice::window, FilmDevice::terminal}) {
+        if (value == nameOf(device)) {
+            filmDevices.push_back(device);
+            return true;
+        }
+    }
+    std::fprintf(stderr, "--film_device takes headless, window, terminal\n");
+    return false;
+}
+
+bool takeSound(std::string_view value) {
+    if (value != "on" && value != "off") {
+        std::fprintf(stderr, "--film_sound takes off, on\n");
+        return false;
+    }
+    soundSettings.push_back(value == "on");
+    return true;
+}
+
+// --film_device=headless|window|terminal[,...] and --film_sound=off|on[,...].
+bool takeArguments(int& argc, char** argv) {
+    const bool devices = takeListArgument(
+        "--film_device=", argc, argv, [] { filmDevices.clear(); }, takeDevice);
+    const bool sounds = takeListArgument(
+        "--film_sound=", argc, argv, [] { soundSettings.clear(); }, takeSound);
+    return devices && sounds && !filmDevices.empty() && !soundSettings.empty();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!takeDeviceArgument(argc, argv)) {
+    if (!takeArguments(argc, argv)) {
         return 2;
     }
     if (const char* named = std::getenv("DISPLAY")) {

@@ -2,18 +2,20 @@
 
 #include "app/film_input.h"
 #include "app/sort_app.h"
+#include "platform/gfx/film_sound.h"
 #include "platform/gfx/terminal_film.h"
 #include "platform/tui/terminal_backend.h"
 
 #include <cstdio>
 
-int runDialogProgram() {
+int runDialogProgram(const DialogOptions& options) {
     TerminalOpening terminal = newTerminalBackend();
     if (!terminal.backend) {
         std::fprintf(stderr, "%s\n", terminal.error.c_str());
         return 1;
     }
     gfx::installTerminalFilm();
+    gfx::setSoundOn(options.sound);
     {
         SortApp app(*terminal.backend);
         TerminalBackend& backend = *terminal.backend;

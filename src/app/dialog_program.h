@@ -1,5 +1,10 @@
 #pragma once
 
+// What the command line asks of the dialog (tavi-options passes it on).
+struct DialogOptions {
+    bool sound = false; // the films start with their marks' tones on
+};
+
 // The program as the dialog: the main loop on the terminal, and the films it
 // starts. Returns the exit status.
-int runDialogProgram();
+int runDialogProgram(const DialogOptions& options = {});

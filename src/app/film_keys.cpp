@@ -15,6 +15,8 @@ constexpr FilmKey filmKeys[] = {
     {Key::left, 0, gfx::FilmCommand::stepBack},
     {Key::printable, U'+', gfx::FilmCommand::faster},
     {Key::printable, U'-', gfx::FilmCommand::slower},
+    {Key::printable, U't', gfx::FilmCommand::toggleSound},
+    {Key::printable, U'T', gfx::FilmCommand::toggleSound},
 };
 
 } // namespace

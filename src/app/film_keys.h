@@ -11,6 +11,7 @@
 Event toKeyEvent(const gfx::KeyPress& key);
 
 // The film command of a key typed while a film plays: P pauses and resumes,
-// Right and Left step, + and - change the speed. Keys the dialogs ignore; all
+// Right and Left step, + and - change the speed, T switches the sound on and
+// off. Keys the dialogs ignore; all
 // others are none.
 std::optional<gfx::FilmCommand> filmCommandOf(const Event& event);

@@ -4,7 +4,26 @@
 
 namespace {
 const char* const keyHelp = "P Pause · ←/→ Schritt · +/− Tempo";
+const char* const soundKeyHelp = " · T Ton";
 const char* const oldestStepNotice = "Kein älterer Schritt gespeichert";
+const char* const soundOnItem = "Ton an";
+
+// What the status says of the sound while it is on.
+std::string soundItem(gfx::SoundFault fault) {
+    switch (fault) {
+    case gfx::SoundFault::none:
+        return soundOnItem;
+    case gfx::SoundFault::noAudioDevice:
+        return "Kein Ton: kein Audiogerät";
+    case gfx::SoundFault::noProgram:
+        return "Kein Ton: tavi-window fehlt";
+    case gfx::SoundFault::noSdl:
+        return "Kein Ton: SDL2 fehlt";
+    case gfx::SoundFault::broken:
+        return "Kein Ton: tavi-window versagt";
+    }
+    return soundOnItem;
+}
 } // namespace
 
 std::string speedText(int exponent) {
@@ -37,7 +56,11 @@ gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view) {
         status.items.emplace_back(oldestStepNotice);
     }
     status.help = keyHelp;
-    status.wanted = view.keysUsed;
+    if (view.sound) {
+        status.items.push_back(soundItem(view.soundFault));
+        status.help += soundKeyHelp;
+    }
+    status.wanted = view.keysUsed || view.sound;
     return status;
 }
 

@@ -12,6 +12,11 @@ const std::string& path(const std::string& value) {
 }
 
 constexpr OptionRow rows[] = {
+    {"--sound", nullptr,
+     "Filme mit Ton: jeder gezeichnete und jeder getauschte Punkt klingt kurz, umso höher, je "
+     "größer sein Wert ist; die Taste T schaltet den Ton während eines Films aus und wieder an. "
+     "Ohne Audiogerät bleibt der Film stumm und sagt es in seiner Statuszeile",
+     false, [](const std::string&, ProgramOptions& o) { o.sound = true; }},
     {"--report", nullptr,
      "Messreihe statt des Dialogs: zählt die Vergleiche und Operationen der gewählten "
      "Algorithmen auf den Testdaten des Programms, misst ihre Laufzeit und berechnet, wie beide "

@@ -5,5 +5,6 @@
 // What the command line asks the program to do. Without options: the dialog.
 struct ProgramOptions {
     bool report = false; // a measurement series instead of the dialog
+    bool sound = false;  // the films start with their marks' tones on
     ReportOptions reportOptions;
 };

@@ -5,6 +5,7 @@
 #include "platform/gfx/graphics.h"
 #include "screen/film_report.h"
 #include "screen/mark_layout.h"
+#include "screen/mark_tone.h"
 
 bool graphicsOn = false;
 
@@ -57,7 +58,11 @@ void erasePoint(std::int16_t i) {
 
 void drawPoint(std::int16_t i, int colour) {
     reportFilmEvent(FilmEvent::draw, i, colour);
-    drawCurrentMark(i, colour);
+    if (auto layout = markLayoutFor(elementCount)) {
+        const int value = elements[static_cast<std::size_t>(i)];
+        drawMark(*layout, i, value, colour);
+        soundMark(value);
+    }
 }
 
 void showSwap(std::int16_t i, std::int16_t j) {
@@ -72,6 +77,7 @@ void showSwap(std::int16_t i, std::int16_t j) {
     drawMark(*layout, j, valueAtI, black);
     drawMark(*layout, j, valueAtJ, lightGreen);
     drawMark(*layout, i, valueAtI, lightRed);
+    soundMark(valueAtJ); // the mark that moved on, in green
     if (layout->swapWaitMs > 0) {
         reportFilmEvent(FilmEvent::delay, static_cast<int>(layout->swapWaitMs));
         gfx::delay(layout->swapWaitMs);

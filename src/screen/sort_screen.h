@@ -22,10 +22,12 @@ void openSortScreen();
 void plotAllElements();
 // Draws the mark of element i at its current value in black.
 void erasePoint(std::int16_t i);
-// Draws the mark of element i at its current value in the given colour.
+// Draws the mark of element i at its current value in the given colour, and
+// sounds it (screen/mark_tone.h).
 void drawPoint(std::int16_t i, int colour);
 // Redraws two elements whose values the caller has just exchanged: the second
-// index's new mark in light green, the first's in light red; waits 5 ms at
+// index's new mark in light green, the first's in light red, sounds the green
+// one; waits 5 ms at
 // 100 elements and 10 ms at 50. Each call ends a step of the film.
 void showSwap(std::int16_t i, std::int16_t j);
 // A sort's own pause of ms milliseconds (0 included), through the graphics platform.

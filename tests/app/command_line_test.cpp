@@ -111,6 +111,16 @@ TEST(CommandLineTest, ReportOptionsAreReadIntoTheOptions) {
     EXPECT_EQ(o.plotsDirectory, "bilder/");
 }
 
+TEST(CommandLineTest, SoundIsOffUnlessAskedFor) {
+    const CommandLine plain = parsed({});
+    EXPECT_EQ(plain.action, CommandLine::Action::startDialog);
+    EXPECT_FALSE(plain.options.sound);
+    const CommandLine sound = parsed({"--sound"});
+    EXPECT_EQ(sound.action, CommandLine::Action::startDialog);
+    EXPECT_TRUE(sound.options.sound);
+    EXPECT_EQ(parsed({"--sound=1"}).errors.rfind("tavi: --sound nimmt keinen Wert an\n", 0), 0U);
+}
+
 TEST(CommandLineTest, TheReportDefaultsAreTheWholeSeries) {
     const CommandLine line = parsed({"--report"});
     ASSERT_EQ(line.action, CommandLine::Action::runReport);
@@ -171,7 +181,8 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
 
 TEST(CommandLineTest, TheUsageShowsEveryCall) {
     const std::string usage = usageText();
-    EXPECT_EQ(usage.rfind("Aufruf: tavi\n        tavi --report [--algorithms LISTE]", 0), 0U)
+    EXPECT_EQ(usage.rfind("Aufruf: tavi [--sound]\n        tavi --report [--algorithms LISTE]", 0),
+              0U)
         << usage;
     EXPECT_TRUE(holds(usage, "        tavi -h | --help | --version\n"));
 }

@@ -3,6 +3,7 @@
 #include "app/film_status_text.h"
 #include "support/memory_backend.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ TEST(FilmKeys, PArrowsPlusAndMinusCommandTheFilmAndNothingElseDoes) {
         {"Left", Event::keyDown(Key::left), C::stepBack},
         {"+", Event::printableKey(U'+'), C::faster},
         {"-", Event::printableKey(U'-'), C::slower},
+        {"t", Event::printableKey(U't'), C::toggleSound},
+        {"T", Event::printableKey(U'T'), C::toggleSound},
+        {"Alt+t", Event::printableKey(U't', true), std::nullopt},
         {"Alt+p", Event::printableKey(U'p', true), std::nullopt},
         {"o", Event::printableKey(U'o'), std::nullopt},
         {"Esc", Event::keyDown(Key::escape), std::nullopt},
@@ -114,6 +118,36 @@ TEST(FilmStatusText, CountsStepSpeedPauseAndNoticeUnderTheAlgorithmsName) {
     view.notice = gfx::FilmNotice::oldestStep;
     EXPECT_EQ(filmStatusText("Heap Sort (top down)", view).items.back(),
               "Kein älterer Schritt gespeichert");
+}
+
+TEST(FilmStatusText, WhileSoundIsOnItSaysSoOrWhyTheFilmIsSilent) {
+    gfx::FilmView view;
+    view.step = 3;
+    view.sound = true;
+    const gfx::FilmStatus on = filmStatusText("Shell Sort", view);
+    EXPECT_EQ(gfx::statusLine(on), "Shell Sort – Vergleiche 0 – Operationen 0 – Schritt 3 – "
+                                   "Ton an   (P Pause · ←/→ Schritt · +/− Tempo · T Ton)");
+    EXPECT_TRUE(on.wanted) << "from the film's start, before any key";
+    const struct {
+        gfx::SoundFault fault;
+        const char* note;
+    } faults[] = {
+        {gfx::SoundFault::noAudioDevice, "Kein Ton: kein Audiogerät"},
+        {gfx::SoundFault::noProgram, "Kein Ton: tavi-window fehlt"},
+        {gfx::SoundFault::noSdl, "Kein Ton: SDL2 fehlt"},
+        {gfx::SoundFault::broken, "Kein Ton: tavi-window versagt"},
+    };
+    for (const auto& f : faults) {
+        view.soundFault = f.fault;
+        const gfx::FilmStatus silent = filmStatusText("Shell Sort", view);
+        EXPECT_EQ(silent.items.back(), f.note);
+        EXPECT_EQ(std::count(silent.items.begin(), silent.items.end(), "Ton an"), 0);
+    }
+    // Switched off: the status is the plain program's again.
+    view.sound = false;
+    gfx::FilmView plain;
+    plain.step = 3;
+    EXPECT_EQ(filmStatusText("Shell Sort", view), filmStatusText("Shell Sort", plain));
 }
 
 TEST(FilmStatusText, SpeedsFromOneSixteenthToSixteen) {

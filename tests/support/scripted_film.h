@@ -82,6 +82,7 @@ struct ScriptedFilmRecord {
     std::vector<std::pair<std::int64_t, gfx::FilmStatus>> statuses;
     int drawnCalls = 0;
     int heldSleeps = 0;
+    std::vector<gfx::ToneRequest> tones; // every tone it was asked to play
     // Runs at every sleep after the script's key, if any (to look at the film).
     std::function<void()> onSleep;
 };
@@ -119,6 +120,7 @@ class ScriptedFilmDevice final : public gfx::Device {
     void showStatus(const gfx::FilmStatus& status) override {
         record_.statuses.emplace_back(currentClock().nowMicros(), status);
     }
+    void tone(const gfx::ToneRequest& tone) override { record_.tones.push_back(tone); }
 
   private:
     FilmKeyScript& script_;

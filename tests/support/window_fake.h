@@ -131,3 +131,33 @@ inline gfx::WindowStarter fakeWindowStarter(std::optional<FakeWindow>& window, F
         return gfx::WindowStart{outcome, ends[0], std::make_unique<FakeWindowProcess>(log)};
     };
 }
+
+// A starter of the process for sound alone that plays it with a FakeWindow
+// (whose picture is unused), or gives the outcome the test asks for.
+inline gfx::SoundStarter fakeSoundStarter(std::optional<FakeWindow>& sound, FakeProcessLog& log,
+                                          gfx::WindowStart::Outcome& outcome) {
+    return [&sound, &log, &outcome] {
+        if (outcome != gfx::WindowStart::Outcome::started) {
+            return gfx::WindowStart{outcome, -1, nullptr};
+        }
+        int ends[2];
+        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
+        if (log.programSendBuffer > 0) {
+            setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &log.programSendBuffer,
+                       sizeof log.programSendBuffer);
+        }
+        sound.emplace(ends[1], *windowlink::SharedPicture::create());
+        return gfx::WindowStart{outcome, ends[0], std::make_unique<FakeWindowProcess>(log)};
+    };
+}
+
+// The tones among the messages.
+inline std::vector<windowlink::ToneMessage> tonesIn(const std::vector<windowlink::Message>& all) {
+    std::vector<windowlink::ToneMessage> tones;
+    for (const windowlink::Message& message : all) {
+        if (const auto* tone = std::get_if<windowlink::ToneMessage>(&message)) {
+            tones.push_back(*tone);
+        }
+    }
+    return tones;
+}

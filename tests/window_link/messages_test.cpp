@@ -21,6 +21,10 @@ std::vector<Message> everyKind() {
         ShownMessage{7, 123456789012},
         KeyMessage{WindowKey::character, U'ä', false},
         KeyMessage{WindowKey::shiftTab, 0, true},
+        ToneMessage{120, 30000},
+        ToneMessage{maxToneHz, maxToneMicros},
+        SoundMessage{SoundState::playing},
+        SoundMessage{SoundState::noDevice},
     };
 }
 
@@ -89,6 +93,12 @@ TEST(MessagesTest, BytesThatBreakTheRulesStopTheDecoder) {
         {"no code point", KeyMessage{WindowKey::character, U'a', false}, 15, 0x7F},
         {"unknown fault", FailedMessage{OpenFault::noDisplay}, 8, 9},
         {"zero scale", ReadyMessage{1}, 8, 0},
+        {"tone below hearing", ToneMessage{266, 200}, 8 + 1, 0}, // 10 Hz
+        {"tone above its limit", ToneMessage{266, 200}, 8 + 1, 0xFF},
+        {"tone padding", ToneMessage{266, 200}, 8 + 2, 1},
+        {"endless tone", ToneMessage{266, 200}, 8 + 7, 0x10},
+        {"silent tone", ToneMessage{266, 200}, 8 + 4, 0},
+        {"unknown sound state", SoundMessage{SoundState::playing}, 8, 7},
     };
     for (const Spoiled& c : cases) {
         std::vector<std::uint8_t> wire = wireOf({c.message, TitleMessage{"after"}});

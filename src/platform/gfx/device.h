@@ -7,6 +7,13 @@
 
 namespace gfx {
 
+// A short tone: its pitch and its length.
+struct ToneRequest {
+    int hz = 440;
+    int durationMicros = 0;
+    friend bool operator==(const ToneRequest&, const ToneRequest&) = default;
+};
+
 // Shows the frame buffer of graphics mode somewhere: a window, a terminal, or
 // nowhere. One device is open from entering graphics mode to leaving it.
 class Device {
@@ -30,6 +37,9 @@ class Device {
     virtual void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) = 0;
     // Shows the film's status beside the picture, if the device has room for it.
     virtual void showStatus(const FilmStatus& /*status*/) {}
+    // Plays a tone, if the device can, without waiting for anything; a tone
+    // that cannot go at once is dropped.
+    virtual void tone(const ToneRequest& /*tone*/) {}
 };
 
 } // namespace gfx

@@ -22,6 +22,7 @@ enum class FilmCommand {
     stepBack,    // hold and show the step before, if it is still kept
     faster,      // speed times 2, up to 16
     slower,      // speed times 1/2, down to 1/16
+    toggleSound, // the marks' tones on or off (film_sound.h)
 };
 
 // Acts on a command at once or at the film's next step end; outside graphics

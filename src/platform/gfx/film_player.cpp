@@ -1,6 +1,7 @@
 #include "platform/gfx/film_player.h"
 
 #include "platform/clock/clock.h"
+#include "platform/gfx/film_sound.h"
 #include "platform/gfx/present_policy.h"
 
 #include <optional>
@@ -59,6 +60,10 @@ void FilmPlayer::command(FilmCommand command) {
         Pacer& pacer = graphicsState().pacer;
         const int change = command == FilmCommand::faster ? 1 : -1;
         pacer.setSpeed(pacer.speed() + change, currentClock().nowMicros());
+        return;
+    }
+    if (command == FilmCommand::toggleSound) {
+        setSoundOn(!soundOn());
         return;
     }
     commands_.push_back(command);
@@ -166,6 +171,7 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command, GraphicsState& state) {
         return Leave::run;
     case FilmCommand::faster:
     case FilmCommand::slower:
+    case FilmCommand::toggleSound:
         return Leave::run; // acted on when given
     }
     return Leave::run;
@@ -213,6 +219,8 @@ FilmView FilmPlayer::view(const GraphicsState& state) const {
     view.paused = paused_;
     view.notice = notice_;
     view.keysUsed = keysUsed_;
+    view.sound = soundOn();
+    view.soundFault = soundFault();
     return view;
 }
 

@@ -17,6 +17,15 @@ enum class FilmNotice {
     oldestStep, // a step back was asked for beyond the oldest step kept
 };
 
+// Why a film that should sound is silent.
+enum class SoundFault {
+    none,
+    noAudioDevice, // no audio device, or a busy one
+    noProgram,     // the window process's program is not there
+    noSdl,         // its program cannot start: SDL2 is missing
+    broken,        // it could not be started, or it failed
+};
+
 // What the film shows and how it plays: the step on the screen (steps are
 // counted from the film's start, one a wait or marked step), the counts at
 // its end, the speed exponent (speed 2^speed), whether the film is held.
@@ -27,6 +36,8 @@ struct FilmView {
     bool paused = false;
     FilmNotice notice = FilmNotice::none;
     bool keysUsed = false; // a film key was pressed since the program started
+    bool sound = false;    // marks sound (see film_sound.h)
+    SoundFault soundFault = SoundFault::none;
     friend bool operator==(const FilmView&, const FilmView&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/clock/clock.h"
 #include "platform/gfx/film_player.h"
+#include "platform/gfx/film_sound.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/graphics_state.h"
 
@@ -16,6 +17,7 @@ void enterGraphicsMode() {
     state.fillColour = white;
     state.textStyle = TextStyle{};
     state.buffer.clear(0);
+    reportSoundFault(SoundFault::none); // every film tries its sound again
     if (!state.device) {
         state.device = openDevice(state.buffer);
     }

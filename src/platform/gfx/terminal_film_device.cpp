@@ -18,6 +18,7 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
 }
 
 void TerminalFilmDevice::close() {
+    sound_.reset();
     policy_.reset();
     presenter_.reset();
     statusLine_.reset();
@@ -38,6 +39,13 @@ void TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFir
 
 void TerminalFilmDevice::showStatus(const FilmStatus& status) {
     statusLine_->show(status);
+}
+
+void TerminalFilmDevice::tone(const ToneRequest& tone) {
+    if (!sound_) {
+        sound_.emplace(soundStarter());
+    }
+    sound_->play(tone);
 }
 
 } // namespace gfx

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/device.h"
 #include "platform/gfx/present_policy.h"
+#include "platform/gfx/sound_link.h"
 #include "platform/gfx/terminal_film_presenter.h"
 #include "platform/gfx/terminal_film_status_line.h"
 #include "platform/gfx/terminal_film_writer.h"
@@ -31,6 +32,9 @@ class TerminalFilmDevice final : public Device {
     void drawn() override;
     void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
     void showStatus(const FilmStatus& status) override;
+    // Through the window process in its mode for sound alone, started at
+    // the first tone and ended when the device closes.
+    void tone(const ToneRequest& tone) override;
 
   private:
     TerminalFilmWriterFactory newWriter_;
@@ -38,6 +42,7 @@ class TerminalFilmDevice final : public Device {
     std::optional<TerminalFilmStatusLine> statusLine_;
     std::optional<TerminalFilmPresenter> presenter_;
     std::optional<PresentPolicy> policy_;
+    std::optional<SoundLink> sound_;
 };
 
 } // namespace gfx

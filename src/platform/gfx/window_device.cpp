@@ -121,6 +121,14 @@ void WindowDevice::showStatus(const FilmStatus& status) {
     }
 }
 
+void WindowDevice::tone(const ToneRequest& tone) {
+    if (fallback_) {
+        fallback_->tone(tone);
+    } else if (presenter_) {
+        presenter_->playTone(tone);
+    }
+}
+
 void WindowDevice::checkWindow() {
     using State = WindowPresenter::State;
     switch (presenter_->state()) {

@@ -39,6 +39,8 @@ class WindowDevice final : public Device {
     void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
     // In the window's title; on the fallback device as it shows a status.
     void showStatus(const FilmStatus& status) override;
+    // Through the window process; on the fallback device once there is one.
+    void tone(const ToneRequest& tone) override;
 
   private:
     void checkWindow();

@@ -2,6 +2,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/gfx/film_controls.h"
+#include "platform/gfx/film_sound.h"
 #include "platform/gfx/key_press.h"
 #include "platform/gfx/palette.h"
 #include "platform/gfx/window_film_stats.h"
@@ -141,6 +142,12 @@ void WindowPresenter::setTitle(std::string_view title) {
     }
 }
 
+void WindowPresenter::playTone(const ToneRequest& tone) {
+    if (usable() && !socket_.hasOutbox()) {
+        socket_.send(toneWithinLimits(tone.hz, tone.durationMicros));
+    }
+}
+
 void WindowPresenter::noteChange(std::int64_t now) {
     if (oldestUnsentMicros_ < 0) {
         oldestUnsentMicros_ = now;
@@ -162,6 +169,10 @@ void WindowPresenter::handle(Message&& message) {
         shown(*shownMessage);
     } else if (const auto* key = std::get_if<KeyMessage>(&message)) {
         deliverKey(keyPressOf(*key));
+    } else if (const auto* sound = std::get_if<SoundMessage>(&message)) {
+        if (sound->state == SoundState::noDevice) {
+            reportSoundFault(SoundFault::noAudioDevice);
+        }
     } else if (std::holds_alternative<CloseRequestMessage>(message)) {
         filmDisplayGone(); // a held film goes on; the window closes with the film
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gfx/device.h"
 #include "platform/gfx/presenter.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
@@ -14,9 +15,11 @@ namespace gfx {
 // tiles that changed since the last present into the shared picture and
 // tells the window which; keys typed into the window are delivered (see
 // key_press.h), and a request to close the window lets a held film go on
-// (film_controls.h). It never waits for the window: while two presents are not
-// yet shown (one before the window stands) further changes are held back
-// and go with the next present. The state says when the window is gone.
+// (film_controls.h); tones go the same way, and what the window process
+// says of its audio device is reported (film_sound.h). It never waits for
+// the window: while two presents are not yet shown (one before the window
+// stands) further changes are held back and go with the next present. The
+// state says when the window is gone.
 class WindowPresenter final : public Presenter {
   public:
     enum class State {
@@ -40,6 +43,9 @@ class WindowPresenter final : public Presenter {
     bool pumpEvents() override;
 
     void setTitle(std::string_view title);
+    // Sends the tone to the window process, or drops it when the socket
+    // has no room for it now.
+    void playTone(const ToneRequest& tone);
     // The buffer changed at that time (for the lag of its present).
     void noteChange(std::int64_t now);
     // Reads the last answers (keys typed at the very end) before closing.

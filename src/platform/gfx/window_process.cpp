@@ -17,10 +17,12 @@ extern char** environ;
 namespace gfx {
 
 namespace {
-// The descriptors the window process expects (platform/window/window_helper.h).
+// The descriptors and the argument the window process expects
+// (platform/window/window_helper.h, audio_helper.h).
 constexpr int childSocket = 3;
 constexpr int childPicture = 4;
 constexpr int endWaitMillis = 100;
+constexpr const char* audioOnlyArgument = "--audio";
 
 bool displayNamed() {
     const char* x11 = std::getenv("DISPLAY");
@@ -81,6 +83,8 @@ int movedHigh(int fd) {
     return fcntl(fd, F_DUPFD_CLOEXEC, 10);
 }
 
+// The window process on the socket and the picture, or with a picture of -1
+// in its mode for sound alone.
 int spawnHelper(const std::string& path, int socket, int picture, pid_t& pid) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -88,8 +92,11 @@ int spawnHelper(const std::string& path, int socket, int picture, pid_t& pid) {
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&files, socket, childSocket);
-    posix_spawn_file_actions_adddup2(&files, picture, childPicture);
-    posix_spawn_file_actions_addclosefrom_np(&files, childPicture + 1);
+    if (picture >= 0) {
+        posix_spawn_file_actions_adddup2(&files, picture, childPicture);
+    }
+    posix_spawn_file_actions_addclosefrom_np(&files,
+                                             (picture >= 0 ? childPicture : childSocket) + 1);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -102,19 +109,16 @@ int spawnHelper(const std::string& path, int socket, int picture, pid_t& pid) {
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
 
-    char* arguments[] = {const_cast<char*>("tavi-window"), nullptr};
+    char* arguments[] = {const_cast<char*>("tavi-window"),
+                         picture >= 0 ? nullptr : const_cast<char*>(audioOnlyArgument), nullptr};
     const int error = posix_spawn(&pid, path.c_str(), &files, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     return error;
 }
-} // namespace
-
-WindowStart startWindowProcess(int pictureFd) {
+// Starts the window process with the picture, or for sound alone with -1.
+WindowStart startHelper(int pictureFd) {
     using Outcome = WindowStart::Outcome;
-    if (!displayNamed()) {
-        return {Outcome::noDisplay, -1, nullptr};
-    }
     const std::string path = windowHelperPath();
     if (path.empty()) {
         return {Outcome::noProgram, -1, nullptr};
@@ -124,11 +128,12 @@ WindowStart startWindowProcess(int pictureFd) {
         return {Outcome::failed, -1, nullptr};
     }
     const int childEnd = movedHigh(ends[1]);
-    const int picture = movedHigh(pictureFd);
+    const int picture = pictureFd >= 0 ? movedHigh(pictureFd) : -1;
     close(ends[1]);
     pid_t pid = 0;
-    const int error =
-        childEnd < 0 || picture < 0 ? EMFILE : spawnHelper(path, childEnd, picture, pid);
+    const int error = childEnd < 0 || (pictureFd >= 0 && picture < 0)
+                          ? EMFILE
+                          : spawnHelper(path, childEnd, picture, pid);
     if (childEnd >= 0) {
         close(childEnd);
     }
@@ -141,13 +146,39 @@ WindowStart startWindowProcess(int pictureFd) {
     }
     return {Outcome::started, ends[0], std::make_unique<ChildWindowProcess>(pid)};
 }
+} // namespace
+
+WindowStart startWindowProcess(int pictureFd) {
+    if (!displayNamed()) {
+        return {WindowStart::Outcome::noDisplay, -1, nullptr};
+    }
+    return startHelper(pictureFd);
+}
+
+WindowStart startSoundProcess() {
+    return startHelper(-1);
+}
 
 namespace {
 WindowStarter& installedStarter() {
     static WindowStarter starter;
     return starter;
 }
+
+SoundStarter& installedSoundStarter() {
+    static SoundStarter starter;
+    return starter;
+}
 } // namespace
+
+SoundStarter setSoundStarter(SoundStarter starter) {
+    return std::exchange(installedSoundStarter(), std::move(starter));
+}
+
+const SoundStarter& soundStarter() {
+    static const SoundStarter real = startSoundProcess;
+    return installedSoundStarter() ? installedSoundStarter() : real;
+}
 
 WindowStarter setWindowStarter(WindowStarter starter) {
     return std::exchange(installedStarter(), std::move(starter));

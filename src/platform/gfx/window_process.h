@@ -45,4 +45,13 @@ WindowStart startWindowProcess(int pictureFd);
 WindowStarter setWindowStarter(WindowStarter starter);
 const WindowStarter& windowStarter();
 
+// Starts the window process for sound alone (see
+// platform/window/audio_helper.h): as above, but with no picture and no
+// display needed; never noDisplay.
+using SoundStarter = std::function<WindowStart()>;
+WindowStart startSoundProcess();
+// As setWindowStarter, for the process of sound alone.
+SoundStarter setSoundStarter(SoundStarter starter);
+const SoundStarter& soundStarter();
+
 } // namespace gfx

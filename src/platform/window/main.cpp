@@ -1,3 +1,4 @@
+#include "platform/window/audio_helper.h"
 #include "platform/window/window_helper.h"
 
 #include <clocale>
@@ -20,7 +21,7 @@ void useUtf8CharacterType() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // Without a session bus, libdbus (which SDL opens) would start one by
     // running whatever "dbus-launch" the search path names, and leave the
     // daemon behind. An address that fails at once keeps it from that.
@@ -30,6 +31,9 @@ int main() {
     // Keys typed into the film's window are for the dialogs that follow,
     // which take no composed characters: an empty table does.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    if (argc == 2 && std::strcmp(argv[1], windowhelper::audioOnlyArgument) == 0) {
+        return windowhelper::runAudioHelper(windowhelper::socketDescriptor);
+    }
     useUtf8CharacterType();
     return windowhelper::runWindowHelper(windowhelper::socketDescriptor,
                                          windowhelper::pictureDescriptor);

@@ -1,6 +1,7 @@
 #include "platform/window/window_helper.h"
 
 #include "platform/window/picture_window.h"
+#include "platform/window/sound_player.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 #include "platform/window_link/tile_mask.h"
@@ -29,12 +30,6 @@ std::int64_t monotonicMicros() {
     return std::int64_t{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
 }
 
-bool isStreamSocket(int fd) {
-    int type = 0;
-    socklen_t length = sizeof type;
-    return getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
-}
-
 // Sends what waits in the outbox before the process ends, for a while at most.
 void sendLastWords(MessageSocket& link) {
     while (link.hasOutbox() && link.state() != MessageSocket::State::broken) {
@@ -50,7 +45,8 @@ void sendLastWords(MessageSocket& link) {
 class Session {
   public:
     Session(MessageSocket& link, const SharedPicture& picture, PictureWindow& window)
-        : link_(link), picture_(picture), window_(window) {}
+        : link_(link), picture_(picture), window_(window),
+          sound_([&link](const Message& message) { link.send(message); }) {}
 
     // Sleeps until a message comes, the display has an event or the outbox
     // can go on: window events are all handled before each wait.
@@ -84,6 +80,8 @@ class Session {
             }
         } else if (auto* title = std::get_if<TitleMessage>(&message)) {
             window_.setTitle(title->text);
+        } else if (auto* tone = std::get_if<ToneMessage>(&message)) {
+            sound_.play(*tone);
         } else {
             misused_ = true; // the program sends nothing else
         }
@@ -106,6 +104,7 @@ class Session {
     MessageSocket& link_;
     const SharedPicture& picture_;
     PictureWindow& window_;
+    SoundPlayer sound_;
     TileMask changed_;
     std::uint32_t lastSequence_ = 0;
     bool presentPending_ = false;
@@ -120,6 +119,12 @@ int failWith(MessageSocket& link, OpenFault fault) {
     return 0;
 }
 } // namespace
+
+bool isStreamSocket(int fd) {
+    int type = 0;
+    socklen_t length = sizeof type;
+    return getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) == 0 && type == SOCK_STREAM;
+}
 
 int runWindowHelper(int socketFd, int pictureFd) {
     if (!isStreamSocket(socketFd)) {
@@ -138,11 +143,13 @@ int runWindowHelper(int socketFd, int pictureFd) {
         return failWith(link, OpenFault::noWindow);
     }
     link.send(ReadyMessage{static_cast<std::uint16_t>(window->scale())});
-    Session(link, *picture, *window).run();
+    Session session(link, *picture, *window);
+    session.run();
     // The program has closed its end: the process ends at once, and the
     // display server, seeing its connection close, takes the window down
     // with everything else of ours. No call goes to the display on the way
-    // out, which might be the one that is failing.
+    // out, which might be the one that is failing, nor to the audio device,
+    // whose closing takes SDL 25 ms while the program waits for this end.
     std::_Exit(0);
 }
 

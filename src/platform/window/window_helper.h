@@ -6,7 +6,9 @@
 // The program starts it with the socket to talk over as descriptor 3 and the
 // shared picture as descriptor 4, its standard streams on /dev/null. It opens
 // the window and answers Ready (or Failed, and ends), then shows every
-// present and answers Shown, until the program closes its end of the socket.
+// present and answers Shown, and plays every tone (the first opens the audio
+// device and is answered with a SoundMessage), until the program closes its
+// end of the socket.
 // When the display goes away, Xlib ends this process; the program sees its
 // end of the socket close and goes on without it.
 namespace windowhelper {
@@ -16,6 +18,9 @@ inline constexpr int pictureDescriptor = 4;
 
 // Exit status when the descriptors are not what the program passes.
 inline constexpr int badStartStatus = 2;
+
+// Whether the descriptor is a stream socket, as the program passes.
+bool isStreamSocket(int fd);
 
 // Runs the window process on the two descriptors; returns its exit status
 // when it ends before its window stands, and ends the process itself (status

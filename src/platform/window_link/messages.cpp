@@ -10,11 +10,13 @@ enum Kind : std::uint8_t {
     presentKind = 1,
     titleKind = 2,
     paletteKind = 3,
+    toneKind = 4,
     readyKind = 16,
     failedKind = 17,
     shownKind = 18,
     keyKind = 19,
     closeRequestKind = 20,
+    soundKind = 21,
 };
 
 constexpr std::size_t rectBytes = 8;
@@ -73,6 +75,16 @@ struct PayloadWriter {
         return shownKind;
     }
     std::uint8_t operator()(const CloseRequestMessage&) const { return closeRequestKind; }
+    std::uint8_t operator()(const ToneMessage& m) const {
+        put(wire, m.hz);
+        put(wire, std::uint16_t{0});
+        put(wire, m.durationMicros);
+        return toneKind;
+    }
+    std::uint8_t operator()(const SoundMessage& m) const {
+        put(wire, static_cast<std::uint8_t>(m.state));
+        return soundKind;
+    }
     std::uint8_t operator()(const KeyMessage& m) const {
         put(wire, static_cast<std::uint8_t>(m.key));
         put(wire, static_cast<std::uint8_t>(m.alt ? 1 : 0));
@@ -113,6 +125,25 @@ std::optional<Message> decodeKey(const std::uint8_t* p, std::size_t length) {
         return std::nullopt;
     }
     return KeyMessage{static_cast<WindowKey>(p[0]), static_cast<char32_t>(character), p[1] == 1};
+}
+
+std::optional<Message> decodeTone(const std::uint8_t* p, std::size_t length) {
+    if (length != 8 || get<std::uint16_t>(p + 2) != 0) {
+        return std::nullopt;
+    }
+    const ToneMessage tone{get<std::uint16_t>(p), get<std::uint32_t>(p + 4)};
+    if (tone.hz < minToneHz || tone.hz > maxToneHz || tone.durationMicros == 0 ||
+        tone.durationMicros > maxToneMicros) {
+        return std::nullopt;
+    }
+    return tone;
+}
+
+std::optional<Message> decodeSound(const std::uint8_t* p, std::size_t length) {
+    if (length != 1 || (p[0] != 1 && p[0] != 2)) {
+        return std::nullopt;
+    }
+    return SoundMessage{static_cast<SoundState>(p[0])};
 }
 
 } // namespace
@@ -200,6 +231,10 @@ std::optional<Message> MessageDecoder::decode(std::uint8_t kind, const std::uint
             return std::nullopt;
         }
         return CloseRequestMessage{};
+    case toneKind:
+        return decodeTone(payload, length);
+    case soundKind:
+        return decodeSound(payload, length);
     default:
         return std::nullopt;
     }

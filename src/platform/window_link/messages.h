@@ -2,6 +2,7 @@
 
 #include "platform/window_link/picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -90,8 +91,38 @@ struct CloseRequestMessage {
     friend bool operator==(const CloseRequestMessage&, const CloseRequestMessage&) = default;
 };
 
-using Message = std::variant<PaletteMessage, PresentMessage, TitleMessage, ReadyMessage,
-                             FailedMessage, ShownMessage, KeyMessage, CloseRequestMessage>;
+// To the window process: play a tone of that pitch and length, mixed with
+// whatever sounds already. The first one opens the audio device.
+struct ToneMessage {
+    std::uint16_t hz = 440;
+    std::uint32_t durationMicros = 0;
+    friend bool operator==(const ToneMessage&, const ToneMessage&) = default;
+};
+
+inline constexpr std::uint16_t minToneHz = 20;
+inline constexpr std::uint16_t maxToneHz = 20000;
+inline constexpr std::uint32_t maxToneMicros = 1000000;
+
+// The tone within the limits the window process takes.
+inline ToneMessage toneWithinLimits(int hz, std::int64_t micros) {
+    return {static_cast<std::uint16_t>(std::clamp<int>(hz, minToneHz, maxToneHz)),
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(micros, 1, maxToneMicros))};
+}
+
+enum class SoundState : std::uint8_t {
+    playing = 1,  // the audio device is open
+    noDevice = 2, // no audio device could be opened (none, or busy)
+};
+
+// From the window process: how the audio device it was asked for stands.
+struct SoundMessage {
+    SoundState state = SoundState::playing;
+    friend bool operator==(const SoundMessage&, const SoundMessage&) = default;
+};
+
+using Message =
+    std::variant<PaletteMessage, PresentMessage, TitleMessage, ReadyMessage, FailedMessage,
+                 ShownMessage, KeyMessage, CloseRequestMessage, ToneMessage, SoundMessage>;
 
 inline constexpr std::size_t headerBytes = 8;
 inline constexpr std::size_t maxTitleBytes = 256;

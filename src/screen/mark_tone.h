@@ -1,0 +1,18 @@
+#pragma once
+
+// The sound of a film's marks: each drawn or exchanged mark asks for a short
+// tone whose pitch follows the element's value, from the lowest value of the
+// test data to the highest, evenly on a logarithmic scale (equal steps of
+// value are equal musical intervals).
+inline constexpr int lowestMarkValue = 20;
+inline constexpr int highestMarkValue = 459;
+inline constexpr double lowestToneHz = 120;
+inline constexpr double highestToneHz = 1200;
+// A mark's tone at speed ×1; faster films shorten it (platform/gfx/film_sound.h).
+inline constexpr int markToneMicros = 30000;
+
+// The pitch of a value, values beyond the range taken as its ends.
+double toneHzOfValue(int value);
+
+// Asks for the tone of the value (silent unless sound is on during a film).
+void soundMark(int value);

@@ -1,0 +1,180 @@
+#include "platform/gfx/device_choice.h"
+#include "platform/gfx/film_controls.h"
+#include "platform/gfx/film_sound.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/terminal_film_device.h"
+#include "platform/gfx/window_device.h"
+#include "platform/terminal_film_fake_writer.h"
+#include "support/fake_clock.h"
+#include "support/scoped_sound.h"
+#include "support/window_fake.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace {
+
+using namespace windowlink;
+using Outcome = gfx::WindowStart::Outcome;
+
+// Films with sound on, the window process and the process for sound alone
+// played by the test, the film in a fake terminal to fall back on.
+class WindowSoundTest : public testing::Test {
+  protected:
+    WindowSoundTest() {
+        gfx::useHeadlessDevice(false);
+        gfx::setMarkCostMicros(0);
+        gfx::setWindowStarter(fakeWindowStarter(window, windowLog, windowOutcome));
+        gfx::setSoundStarter(fakeSoundStarter(sound, soundLog, soundOutcome));
+        gfx::setWindowlessDevice([this] {
+            return std::make_unique<gfx::TerminalFilmDevice>(
+                [this] { return std::make_unique<FakeFilmWriter>(terminal); });
+        });
+    }
+    ~WindowSoundTest() override {
+        gfx::leaveGraphicsMode();
+        gfx::setWindowlessDevice(nullptr);
+        gfx::setSoundStarter(nullptr);
+        gfx::setWindowStarter(nullptr);
+        gfx::useHeadlessDevice(true);
+    }
+
+    // Tones of 30 ms, 10 ms apart (or shorter ones closer), each after a drawn pixel.
+    void playTones(int count, int firstHz, int micros = 30000, unsigned pauseMs = 10) {
+        for (int i = 0; i < count; ++i) {
+            gfx::putPixel(i % 640, 1, 14);
+            gfx::tone(firstHz + i, micros);
+            gfx::delay(pauseMs);
+        }
+    }
+
+    ScopedFakeClock fake;
+    ScopedSound soundOn{true};
+    FakeTerminal terminal{{80, 25}};
+    std::optional<FakeWindow> window;
+    FakeProcessLog windowLog;
+    Outcome windowOutcome = Outcome::started;
+    std::optional<FakeWindow> sound;
+    FakeProcessLog soundLog;
+    Outcome soundOutcome = Outcome::started;
+};
+
+TEST_F(WindowSoundTest, TonesGoToTheWindowProcessInTheirOrder) {
+    gfx::enterGraphicsMode();
+    window->send(ReadyMessage{1});
+    playTones(3, 200);
+    const std::vector<ToneMessage> expected{{200, 30000}, {201, 30000}, {202, 30000}};
+    EXPECT_EQ(tonesIn(window->read()), expected);
+    gfx::leaveGraphicsMode();
+    EXPECT_FALSE(sound) << "no process for sound alone beside a window";
+}
+
+TEST_F(WindowSoundTest, AWindowProcessWithoutAudioDeviceShowsInTheFilmsView) {
+    gfx::enterGraphicsMode();
+    window->send(ReadyMessage{1});
+    playTones(1, 300);
+    window->send(SoundMessage{SoundState::noDevice});
+    playTones(2, 300);
+    EXPECT_EQ(gfx::currentFilmView().soundFault, gfx::SoundFault::noAudioDevice);
+    gfx::leaveGraphicsMode();
+}
+
+TEST_F(WindowSoundTest, TonesTheSocketCannotTakeAreDroppedAndTheFilmGoesOn) {
+    windowLog.programSendBuffer = 4096;
+    gfx::enterGraphicsMode();
+    window->send(ReadyMessage{1});
+    const int played = 2500;
+    playTones(played, 100, 3000, 1); // 2.5 s in which the window reads nothing
+    EXPECT_EQ(fake.clock.micros, std::int64_t{played} * 1000) << "the film's time line is its own";
+    const std::vector<Message> received = window->read();
+    const std::vector<ToneMessage> tones = tonesIn(received);
+    EXPECT_GT(tones.size(), 0u);
+    EXPECT_LT(tones.size(), static_cast<std::size_t>(played));
+    for (std::size_t i = 1; i < tones.size(); ++i) {
+        ASSERT_LT(tones[i - 1].hz, tones[i].hz) << "tones keep their order";
+    }
+    // No tone waits to be sent: once the window has read and shown what
+    // came, the next present goes at once.
+    std::uint32_t lastPresent = 0;
+    for (const Message& message : received) {
+        if (const auto* present = std::get_if<PresentMessage>(&message)) {
+            lastPresent = present->sequence;
+        }
+    }
+    window->send(ShownMessage{lastPresent, 0});
+    gfx::putPixel(300, 300, 12);
+    gfx::delay(40);
+    EXPECT_FALSE(window->presents().empty());
+    EXPECT_STREQ(gfx::currentDeviceName(), "window");
+    gfx::leaveGraphicsMode();
+}
+
+TEST_F(WindowSoundTest, AFilmInTheTerminalSoundsThroughTheProcessForSoundAlone) {
+    windowOutcome = Outcome::noDisplay;
+    gfx::enterGraphicsMode();
+    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    EXPECT_FALSE(sound) << "started at the first tone only";
+    playTones(2, 400);
+    ASSERT_TRUE(sound);
+    const std::vector<ToneMessage> expected{{400, 30000}, {401, 30000}};
+    EXPECT_EQ(tonesIn(sound->read()), expected);
+    gfx::leaveGraphicsMode();
+    sound->read();
+    EXPECT_TRUE(sound->endOfStream);
+    EXPECT_EQ(soundLog.finishes, 1);
+}
+
+TEST_F(WindowSoundTest, AWindowLostDuringTheFilmLeavesItsSoundToTheProcessForSoundAlone) {
+    gfx::enterGraphicsMode();
+    window->send(ReadyMessage{1});
+    playTones(1, 500);
+    window->close();
+    playTones(2, 600);
+    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(tonesIn(sound->read()).back(), (ToneMessage{601, 30000}));
+    gfx::leaveGraphicsMode();
+}
+
+TEST_F(WindowSoundTest, WhatKeepsTheTerminalFilmSilentIsReportedOnceAndItStaysSilent) {
+    windowOutcome = Outcome::noDisplay;
+    const struct {
+        const char* what;
+        Outcome start;
+        std::optional<Message> answer;
+        std::optional<int> endStatus; // of a process that ends unasked
+        gfx::SoundFault fault;
+    } cases[] = {
+        {"no program", Outcome::noProgram, std::nullopt, std::nullopt, gfx::SoundFault::noProgram},
+        {"no start", Outcome::failed, std::nullopt, std::nullopt, gfx::SoundFault::broken},
+        {"no device", Outcome::started, SoundMessage{SoundState::noDevice}, std::nullopt,
+         gfx::SoundFault::noAudioDevice},
+        {"no SDL2", Outcome::started, std::nullopt, 127 << 8, gfx::SoundFault::noSdl},
+        {"a crash", Outcome::started, std::nullopt, SIGSEGV, gfx::SoundFault::broken},
+        {"playing", Outcome::started, SoundMessage{SoundState::playing}, std::nullopt,
+         gfx::SoundFault::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        soundOutcome = c.start;
+        soundLog = FakeProcessLog{};
+        soundLog.endStatus = c.endStatus;
+        sound.reset();
+        gfx::enterGraphicsMode();
+        playTones(1, 200);
+        if (c.answer) {
+            sound->send(*c.answer);
+        }
+        if (c.endStatus) {
+            sound->close();
+        }
+        playTones(3, 300);
+        EXPECT_EQ(gfx::currentFilmView().soundFault, c.fault);
+        if (sound && c.fault != gfx::SoundFault::none) {
+            EXPECT_LE(tonesIn(sound->read()).size(), 2u) << "silent after the fault";
+        }
+        gfx::leaveGraphicsMode();
+    }
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "data/elements.h"
+#include "screen/mark_tone.h"
+#include "screen/sort_screen.h"
+#include "support/fake_clock.h"
+#include "support/scoped_sound.h"
+#include "support/scripted_film.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(MarkToneTest, ValuesMapLogarithmicallyOntoTheTonesRange) {
+    const struct {
+        int value;
+        double hz;
+    } cases[] = {
+        {20, 120},
+        {459, 1200},
+        {239, 120 * std::pow(10.0, 219.0 / 439)}, // near the middle: near 379 Hz
+        {0, 120},                                 // below the range: its lowest tone
+        {-5, 120},
+        {600, 1200}, // above it: its highest
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(toneHzOfValue(c.value), c.hz, 1e-9) << c.value;
+    }
+    // Equal steps of value are equal ratios of pitch, rising throughout.
+    const double ratio = toneHzOfValue(21) / toneHzOfValue(20);
+    for (int value = 21; value <= 459; ++value) {
+        ASSERT_GT(toneHzOfValue(value), toneHzOfValue(value - 1));
+        ASSERT_NEAR(toneHzOfValue(value) / toneHzOfValue(value - 1), ratio, 1e-12);
+    }
+}
+
+std::vector<int> pitchesOf(const std::vector<gfx::ToneRequest>& tones) {
+    std::vector<int> pitches;
+    for (const gfx::ToneRequest& tone : tones) {
+        EXPECT_EQ(tone.durationMicros, markToneMicros);
+        pitches.push_back(tone.hz);
+    }
+    return pitches;
+}
+
+int pitch(int value) {
+    return static_cast<int>(std::lround(toneHzOfValue(value)));
+}
+
+class MarkToneFilm : public testing::Test {
+  protected:
+    MarkToneFilm() {
+        setElementCount(50);
+        elements[0] = sentinelValue;
+        for (int i = 1; i <= 50; ++i) {
+            elements[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(20 + 8 * i);
+        }
+        setGraphicsOn(true);
+    }
+    ~MarkToneFilm() override { setGraphicsOn(false); }
+
+    // Draws element 3, erases element 4 and exchanges 10 and 20, with a
+    // pause after each, as a sort shows its work.
+    void playMarks() {
+        openSortScreen();
+        plotAllElements();
+        drawPoint(3, lightRed);
+        filmDelay(50);
+        erasePoint(4);
+        filmDelay(50);
+        std::swap(elements[10], elements[20]);
+        showSwap(10, 20);
+        filmDelay(50);
+        gfx::leaveGraphicsMode();
+    }
+
+    ScopedFakeClock fake;
+    ScopedScriptedFilm film;
+};
+
+TEST_F(MarkToneFilm, DrawnAndExchangedMarksSoundTheirValuesAndNothingElseSounds) {
+    ScopedSound sound(true);
+    playMarks();
+    // Element 3's value, then the value that moved to element 20 (green).
+    EXPECT_EQ(pitchesOf(film.record.tones), (std::vector<int>{pitch(44), pitch(100)}));
+}
+
+TEST_F(MarkToneFilm, WithSoundOffTheMarksAreSilent) {
+    ScopedSound sound(false);
+    playMarks();
+    EXPECT_TRUE(film.record.tones.empty());
+}
+
+} // namespace
