@@ -13,5 +13,8 @@ double toneHzOfValue(int value) {
 }
 
 void soundMark(int value) {
+    if (!gfx::soundOn()) {
+        return; // every mark of every film passes here: no pitch without sound
+    }
     gfx::tone(static_cast<int>(std::lround(toneHzOfValue(value))), markToneMicros);
 }

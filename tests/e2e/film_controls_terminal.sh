@@ -17,13 +17,7 @@ status_line=23 # at 80x25: the status above the key help
 status() { e2e_line "$status_line"; }
 
 # wait_for_status TEXT: waits (5 s) until the status line holds the text.
-wait_for_status() {
-    local deadline=$((SECONDS + 5))
-    until status | grep -qF -- "$1"; do
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "status \"$1\" did not appear: \"$(status)\""
-        sleep 0.05
-    done
-}
+wait_for_status() { e2e_wait_output status status "$1"; }
 
 # shown_step: the step number of the status line.
 shown_step() { status | sed -n 's/.* Schritt \([0-9][0-9]*\).*/\1/p'; }

@@ -26,13 +26,7 @@ title() {
 }
 
 # wait_for_title TEXT: waits (5 s) until the window's title holds the text.
-wait_for_title() {
-    local deadline=$((SECONDS + 5))
-    until title | grep -qF -- "$1"; do
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "title \"$1\" did not appear: \"$(title)\""
-        sleep 0.05
-    done
-}
+wait_for_title() { e2e_wait_output title title "$1"; }
 
 shown_step() { title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p'; }
 

@@ -49,6 +49,15 @@ e2e_need() {
     done
 }
 
+# e2e_wait_output FUNCTION WHAT TEXT: waits (5 s) until what FUNCTION prints holds the text.
+e2e_wait_output() {
+    local deadline=$((SECONDS + 5))
+    until "$1" | grep -qF -- "$3"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "$2 \"$3\" did not appear: \"$("$1")\""
+        sleep 0.05
+    done
+}
+
 # e2e_start COLUMNS LINES COMMAND: runs the command line (redirections allowed, no exit: use sh -c for that) in a new detached session of that size with TERM=xterm-256color; the previous session ends.
 e2e_start() {
     local columns=$1 lines=$2 command=$3

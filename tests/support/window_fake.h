@@ -113,6 +113,16 @@ class ScopedWindowStarter {
     gfx::WindowStarter previous_;
 };
 
+// The program's end (ends[0], with the log's send buffer) and the fake's end
+// of a socket pair.
+inline void programSocketPair(const FakeProcessLog& log, int ends[2]) {
+    socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
+    if (log.programSendBuffer > 0) {
+        setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &log.programSendBuffer,
+                   sizeof log.programSendBuffer);
+    }
+}
+
 // A starter that plays the window process with a FakeWindow on a socketpair,
 // or gives the outcome the test asks for.
 inline gfx::WindowStarter fakeWindowStarter(std::optional<FakeWindow>& window, FakeProcessLog& log,
@@ -122,11 +132,7 @@ inline gfx::WindowStarter fakeWindowStarter(std::optional<FakeWindow>& window, F
             return gfx::WindowStart{outcome, -1, nullptr};
         }
         int ends[2];
-        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
-        if (log.programSendBuffer > 0) {
-            setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &log.programSendBuffer,
-                       sizeof log.programSendBuffer);
-        }
+        programSocketPair(log, ends);
         window.emplace(ends[1], *windowlink::SharedPicture::openForReading(dup(pictureFd)));
         return gfx::WindowStart{outcome, ends[0], std::make_unique<FakeWindowProcess>(log)};
     };
@@ -141,11 +147,7 @@ inline gfx::SoundStarter fakeSoundStarter(std::optional<FakeWindow>& sound, Fake
             return gfx::WindowStart{outcome, -1, nullptr};
         }
         int ends[2];
-        socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
-        if (log.programSendBuffer > 0) {
-            setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &log.programSendBuffer,
-                       sizeof log.programSendBuffer);
-        }
+        programSocketPair(log, ends);
         sound.emplace(ends[1], *windowlink::SharedPicture::create());
         return gfx::WindowStart{outcome, ends[0], std::make_unique<FakeWindowProcess>(log)};
     };
