@@ -4,7 +4,7 @@
 #include "app/sort_app.h"
 #include "platform/gfx/film_sound.h"
 #include "platform/gfx/terminal_film.h"
-#include "platform/tui/terminal_backend.h"
+#include "platform/curses_backend/terminal_backend.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 #include "app/option_table.h"
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,5 +1,5 @@
-#include "platform/tui/terminal_glyph.h"
-#include "platform/tui/terminal_locale.h"
+#include "platform/curses_backend/terminal_glyph.h"
+#include "platform/curses_backend/terminal_locale.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "platform/terminal/curses_include.h"
 #include "platform/tui/screen_buffer.h"
-#include "platform/tui/terminal_key_decoder.h"
+#include "platform/curses_backend/terminal_key_decoder.h"
 
 #include <gtest/gtest.h>
 #include <string>

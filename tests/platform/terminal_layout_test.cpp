@@ -1,6 +1,6 @@
 #include "platform/terminal/curses_include.h"
-#include "platform/tui/terminal_layout.h"
-#include "platform/tui/terminal_mouse.h"
+#include "platform/curses_backend/terminal_layout.h"
+#include "platform/curses_backend/terminal_mouse.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "platform/gfx/present_policy.h"
 #include "platform/gfx/terminal_film_device.h"
 #include "platform/gfx/window_device.h"
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "platform/window_link/tile_mask.h"
 #include "support/fake_clock.h"

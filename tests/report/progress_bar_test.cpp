@@ -1,4 +1,4 @@
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 #include "report/progress_bar.h"
 
 #include <gtest/gtest.h>

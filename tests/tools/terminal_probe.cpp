@@ -4,7 +4,7 @@
 // backend forget what it has shown; e calls exit(5) and ! throws an exception
 // nobody catches, both with the backend still open.
 
-#include "platform/tui/terminal_backend.h"
+#include "platform/curses_backend/terminal_backend.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "platform/gfx/stroke_font.h"
 
 #include "platform/gfx/raster.h"
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <cmath>

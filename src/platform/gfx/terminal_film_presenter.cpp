@@ -2,7 +2,7 @@
 
 #include "platform/gfx/cell_sampler.h"
 #include "platform/gfx/film_note.h"
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform/gfx/terminal_film_status_line.h"
 
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 

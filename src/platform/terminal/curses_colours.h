@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/terminal/colour_attribute.h"
+#include "platform/text/colour_attribute.h"
 #include "platform/terminal/curses_include.h"
 
 // How the 16-colour palette of our cells (CGA order: 0 black, 1 blue,

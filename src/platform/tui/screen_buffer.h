@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/terminal/colour_attribute.h"
-#include "platform/terminal/utf8.h"
+#include "platform/text/colour_attribute.h"
+#include "platform/text/utf8.h"
 #include "platform/tui/geometry.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_layout.h"
+#include "platform/curses_backend/terminal_layout.h"
 
 #include "platform/tui/screen_buffer.h"
 

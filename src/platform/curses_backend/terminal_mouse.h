@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/tui/event.h"
-#include "platform/tui/terminal_layout.h"
+#include "platform/curses_backend/terminal_layout.h"
 
 #include <cstdint>
 #include <vector>

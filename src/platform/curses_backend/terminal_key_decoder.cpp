@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_key_decoder.h"
+#include "platform/curses_backend/terminal_key_decoder.h"
 
 #include "platform/terminal/curses_include.h"
 

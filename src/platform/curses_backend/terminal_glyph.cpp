@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_glyph.h"
+#include "platform/curses_backend/terminal_glyph.h"
 
 #include <cwchar>
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/utf8.h"
+#include "platform/text/utf8.h"
 
 std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;

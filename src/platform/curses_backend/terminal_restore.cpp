@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_restore.h"
+#include "platform/curses_backend/terminal_restore.h"
 
 #include "platform/terminal/curses_include.h"
 #include "platform/terminal/terminal_sequences.h"

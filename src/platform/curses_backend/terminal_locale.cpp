@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_locale.h"
+#include "platform/curses_backend/terminal_locale.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_mouse.h"
+#include "platform/curses_backend/terminal_mouse.h"
 
 #include "platform/terminal/curses_include.h"
 

@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_shown_screen.h"
+#include "platform/curses_backend/terminal_shown_screen.h"
 
 std::vector<CellRun> TerminalShownScreen::update(const ScreenBuffer& next) {
     std::vector<CellRun> runs;

@@ -1,4 +1,4 @@
-#include "platform/tui/terminal_small_message.h"
+#include "platform/curses_backend/terminal_small_message.h"
 
 #include "platform/tui/screen_buffer.h"
 
