@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/gfx/device_choice.h"
-#include "platform/gfx/terminal_film_curses_writer.h"
-#include "platform/gfx/terminal_film_device.h"
+#include "platform/terminal_film/terminal_film_curses_writer.h"
+#include "platform/terminal_film/terminal_film_device.h"
 #include "platform/terminal/curses_colours.h"
 
 #include <atomic>

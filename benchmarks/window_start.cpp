@@ -7,9 +7,9 @@
 //
 //     window_start [rounds] [pause ms]
 
-#include "platform/gfx/palette.h"
-#include "platform/gfx/window_helper_path.h"
-#include "platform/gfx/window_process.h"
+#include "platform/picture/palette.h"
+#include "platform/window_client/window_helper_path.h"
+#include "platform/window_client/window_process.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 

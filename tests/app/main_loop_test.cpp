@@ -2,7 +2,7 @@
 #include "app_session.h"
 #include "model/result_table.h"
 #include "model/sort_settings.h"
-#include "platform/gfx/key_press.h"
+#include "platform/display/key_press.h"
 #include "screen/film_observer.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "app/film_keys.h"
 #include "app/sort_app.h"
-#include "platform/gfx/key_press.h"
+#include "platform/display/key_press.h"
 #include "platform/tui/application.h"
 #include "platform/tui/dialog.h"
 #include "screen/film_observer.h"

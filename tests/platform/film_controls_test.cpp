@@ -1,4 +1,4 @@
-#include "platform/gfx/film_controls.h"
+#include "platform/film/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "support/fake_clock.h"
 #include "support/scripted_film.h"

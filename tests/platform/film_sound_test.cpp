@@ -1,5 +1,5 @@
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/film_sound.h"
+#include "platform/film/film_controls.h"
+#include "platform/film/film_sound.h"
 #include "platform/gfx/graphics.h"
 #include "support/fake_clock.h"
 #include "support/scoped_sound.h"

@@ -1,5 +1,5 @@
-#include "platform/gfx/key_press.h"
-#include "platform/gfx/window_helper_path.h"
+#include "platform/display/key_press.h"
+#include "platform/window_client/window_helper_path.h"
 #include "platform/gfx_fixture.h"
 #include "platform/parts/private_parts.h"
 #include "support/scoped_no_display.h"

@@ -1,4 +1,4 @@
-#include "platform/gfx/pacer.h"
+#include "platform/film/pacer.h"
 #include "platform/gfx_fixture.h"
 #include "support/scoped_clock.h"
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/present_policy.h"
+#include "platform/display/present_policy.h"
 #include "support/fake_clock.h"
 
 #include <algorithm>

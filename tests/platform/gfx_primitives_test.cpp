@@ -1,4 +1,4 @@
-#include "platform/gfx/palette.h"
+#include "platform/picture/palette.h"
 #include "platform/gfx_fixture.h"
 #include "platform/gfx_ink_box.h"
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/stroke_font.h"
+#include "platform/picture/stroke_font.h"
 #include "platform/gfx_fixture.h"
 #include "platform/gfx_ink_box.h"
 

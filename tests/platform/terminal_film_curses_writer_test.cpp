@@ -1,4 +1,4 @@
-#include "platform/gfx/terminal_film_curses_writer.h"
+#include "platform/terminal_film/terminal_film_curses_writer.h"
 #include "platform/terminal/curses_colours.h"
 
 #include <csignal>

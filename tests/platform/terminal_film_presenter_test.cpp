@@ -1,7 +1,7 @@
-#include "platform/gfx/cell_sampler.h"
+#include "platform/terminal_film/cell_sampler.h"
 #include "platform/gfx/film_note.h"
-#include "platform/gfx/raster.h"
-#include "platform/gfx/terminal_film_presenter.h"
+#include "platform/picture/raster.h"
+#include "platform/terminal_film/terminal_film_presenter.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "support/fake_clock.h"
 

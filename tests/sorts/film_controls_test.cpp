@@ -3,7 +3,7 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/film_controls.h"
+#include "platform/film/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
 #include "screen/sort_screen.h"

@@ -4,7 +4,7 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/film_controls.h"
+#include "platform/film/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "screen/sort_screen.h"
 #include "sorts/sort_catalogue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gfx/film_sound.h"
+#include "platform/film/film_sound.h"
 
 // Switches the films' sound on or off while it lives, then puts it back and
 // clears any sound fault reported meanwhile.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/clock/clock.h"
-#include "platform/gfx/device.h"
+#include "platform/display/device.h"
 #include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
+#include "platform/film/film_controls.h"
 #include "platform/gfx/graphics.h"
 #include "support/scoped_graphics_device.h"
 #include "support/scoped_no_display.h"

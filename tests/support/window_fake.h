@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gfx/window_process.h"
+#include "platform/window_client/window_process.h"
 #include "platform/window_link/messages.h"
 #include "platform/window_link/shared_picture.h"
 

@@ -9,7 +9,7 @@
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
 #include "platform/gfx/device_choice.h"
-#include "platform/gfx/pacer.h"
+#include "platform/film/pacer.h"
 #include "screen/sort_screen.h"
 #include "support/fake_clock.h"
 

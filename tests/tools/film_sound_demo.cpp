@@ -17,10 +17,10 @@
 
 #include "data/elements.h"
 #include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/film_sound.h"
-#include "platform/gfx/terminal_film_device.h"
-#include "platform/gfx/window_helper_path.h"
+#include "platform/film/film_controls.h"
+#include "platform/film/film_sound.h"
+#include "platform/terminal_film/terminal_film_device.h"
+#include "platform/window_client/window_helper_path.h"
 #include "screen/mark_tone.h"
 #include "screen/sort_screen.h"
 

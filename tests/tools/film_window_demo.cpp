@@ -7,7 +7,7 @@
 
 #include "data/elements.h"
 #include "platform/gfx/device_choice.h"
-#include "platform/gfx/window_helper_path.h"
+#include "platform/window_client/window_helper_path.h"
 #include "screen/sort_screen.h"
 
 #include <cstdio>

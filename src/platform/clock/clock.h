@@ -20,6 +20,15 @@ class Clock {
     virtual std::int64_t nowMicros() = 0;
     // Sleeps until the monotonic time reaches the deadline (returns at once if it has).
     virtual void sleepUntilMicros(std::int64_t deadline) = 0;
+    // Sleeps until the deadline or until the descriptor has input to read,
+    // whichever comes first; true when it has input. A clock without
+    // descriptors (and any clock for a descriptor below 0) sleeps until the
+    // deadline.
+    virtual bool waitForInput(int fd, std::int64_t deadline) {
+        (void)fd;
+        sleepUntilMicros(deadline);
+        return false;
+    }
     // Waits ms milliseconds (0 included).
     virtual void delayMs(unsigned ms) { sleepUntilMicros(nowMicros() + std::int64_t{ms} * 1000); }
 };

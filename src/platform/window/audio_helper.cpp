@@ -2,6 +2,7 @@
 
 #include "platform/window/sound_player.h"
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 
 #include <SDL.h>
@@ -31,7 +32,7 @@ void playTones(windowlink::MessageSocket& link, SoundPlayer& sound) {
 
 int runAudioHelper(int socketFd) {
     if (!isStreamSocket(socketFd)) {
-        return badStartStatus;
+        return windowlink::badStartStatus;
     }
     windowlink::MessageSocket link(socketFd);
     SoundPlayer sound([&link](const windowlink::Message& message) { link.send(message); });

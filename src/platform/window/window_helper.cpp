@@ -2,6 +2,7 @@
 
 #include "platform/window/picture_window.h"
 #include "platform/window/sound_player.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 #include "platform/window_link/tile_mask.h"
@@ -128,12 +129,12 @@ bool isStreamSocket(int fd) {
 
 int runWindowHelper(int socketFd, int pictureFd) {
     if (!isStreamSocket(socketFd)) {
-        return badStartStatus;
+        return windowlink::badStartStatus;
     }
     MessageSocket link(socketFd);
     std::optional<SharedPicture> picture = SharedPicture::openForReading(pictureFd);
     if (!picture) {
-        return badStartStatus;
+        return windowlink::badStartStatus;
     }
     if (!startVideo()) {
         return failWith(link, OpenFault::noDisplay);

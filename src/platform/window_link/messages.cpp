@@ -86,10 +86,10 @@ struct PayloadWriter {
         return soundKind;
     }
     std::uint8_t operator()(const KeyMessage& m) const {
-        put(wire, static_cast<std::uint8_t>(m.key));
-        put(wire, static_cast<std::uint8_t>(m.alt ? 1 : 0));
+        put(wire, static_cast<std::uint8_t>(m.press.key));
+        put(wire, static_cast<std::uint8_t>(m.press.alt ? 1 : 0));
         put(wire, std::uint16_t{0});
-        put(wire, static_cast<std::uint32_t>(m.character));
+        put(wire, static_cast<std::uint32_t>(m.press.character));
         return keyKind;
     }
 };
@@ -117,14 +117,14 @@ std::optional<Message> decodePresent(const std::uint8_t* p, std::size_t length) 
 }
 
 std::optional<Message> decodeKey(const std::uint8_t* p, std::size_t length) {
-    if (length != 8 || p[0] > static_cast<std::uint8_t>(WindowKey::backspace) || p[1] > 1) {
+    if (length != 8 || p[0] > static_cast<std::uint8_t>(lastKeyCode) || p[1] > 1) {
         return std::nullopt;
     }
     const std::uint32_t character = get<std::uint32_t>(p + 4);
     if (character > 0x10FFFF) {
         return std::nullopt;
     }
-    return KeyMessage{static_cast<WindowKey>(p[0]), static_cast<char32_t>(character), p[1] == 1};
+    return KeyMessage{{static_cast<KeyCode>(p[0]), static_cast<char32_t>(character), p[1] == 1}};
 }
 
 std::optional<Message> decodeTone(const std::uint8_t* p, std::size_t length) {

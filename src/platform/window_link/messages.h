@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window_link/keys.h"
 #include "platform/window_link/picture.h"
 
 #include <algorithm>
@@ -63,25 +64,9 @@ struct ShownMessage {
     friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
 };
 
-enum class WindowKey : std::uint8_t {
-    character,
-    enter,
-    escape,
-    tab,
-    shiftTab,
-    up,
-    down,
-    left,
-    right,
-    space,
-    backspace,
-};
-
 // From the window: a key typed into it.
 struct KeyMessage {
-    WindowKey key = WindowKey::character;
-    char32_t character = 0; // of WindowKey::character, and of Alt+letter
-    bool alt = false;
+    KeyPress press;
     friend bool operator==(const KeyMessage&, const KeyMessage&) = default;
 };
 
