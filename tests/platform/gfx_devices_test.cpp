@@ -1,8 +1,8 @@
-#include "platform/display/key_press.h"
-#include "platform/window_client/window_helper_path.h"
-#include "platform/gfx_fixture.h"
+#include "platform/film/film.h"
 #include "platform/parts/private_parts.h"
-#include "support/scoped_no_display.h"
+#include "platform/window_client/window_helper_path.h"
+#include "support/fake_clock.h"
+#include "support/test_film_host.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -11,57 +11,45 @@
 
 namespace {
 
-// A windowless device that may refuse to open.
+// A device that shows nothing.
 class FakeDevice final : public gfx::Device {
   public:
-    explicit FakeDevice(bool opens) : opens_(opens) {}
     const char* name() const override { return "fake"; }
-    bool open(const gfx::FrameBuffer&) override { return opens_; }
+    bool open(const gfx::FrameBuffer&) override { return true; }
     void close() override {}
     void drawn() override {}
-    void sleepUntil(std::int64_t, bool) override {}
-
-  private:
-    bool opens_;
+    gfx::DeviceInput sleepUntil(std::int64_t, bool, int) override { return {}; }
 };
 
-class DeviceChoiceTest : public testing::Test {
-  protected:
-    ~DeviceChoiceTest() override {
-        gfx::leaveGraphicsMode();
-        gfx::setWindowlessDevice(nullptr);
-    }
-
-    static std::string deviceAfterEntering() {
-        gfx::enterGraphicsMode();
-        std::string name = gfx::currentDeviceName();
-        gfx::leaveGraphicsMode();
-        return name;
-    }
-
-    ScopedNoDisplay noDisplay; // no window can be opened
-    ScopedGraphicsDevice device{false};
-    ScopedFakeClock fake;
-};
-
-TEST_F(DeviceChoiceTest, WithoutAWindowTheWindowlessDeviceComesBeforeHeadless) {
-    gfx::setWindowlessDevice([] { return std::make_unique<FakeDevice>(true); });
-    EXPECT_EQ(deviceAfterEntering(), "fake");
-    EXPECT_EQ(deviceAfterEntering(), "fake"); // chosen again at every entering
-    EXPECT_STREQ(gfx::currentDeviceName(), "");
+// The name of the device a film opens when it enters graphics mode.
+std::string deviceAfterEntering(gfx::Film& film) {
+    film.enterGraphicsMode();
+    std::string name = film.deviceName();
+    film.leaveGraphicsMode();
+    return name;
 }
 
-TEST_F(DeviceChoiceTest, HeadlessWhenNothingElseOpens) {
-    gfx::setWindowlessDevice([] { return std::make_unique<FakeDevice>(false); });
-    EXPECT_EQ(deviceAfterEntering(), "headless");
-    gfx::setWindowlessDevice(nullptr);
-    EXPECT_EQ(deviceAfterEntering(), "headless");
+TEST(FilmDeviceTest, AFilmOpensTheDeviceOfItsOpenerAtEveryEntering) {
+    const ScopedFakeClock fake;
+    TestFilmHost host;
+    int opened = 0;
+    gfx::Film film(host, [&opened](const gfx::FrameBuffer&) {
+        ++opened;
+        return std::make_unique<FakeDevice>();
+    });
+    EXPECT_EQ(deviceAfterEntering(film), "fake");
+    EXPECT_EQ(deviceAfterEntering(film), "fake");
+    EXPECT_EQ(opened, 2);
+    EXPECT_STREQ(film.deviceName(), "");
 }
 
-TEST_F(DeviceChoiceTest, ForcedHeadlessSkipsEveryOtherDevice) {
-    gfx::setWindowlessDevice([] { return std::make_unique<FakeDevice>(true); });
-    gfx::useHeadlessDevice(true);
-    EXPECT_EQ(deviceAfterEntering(), "headless");
+TEST(FilmDeviceTest, HeadlessWhenTheOpenerGivesNoneOrThereIsNoOpener) {
+    const ScopedFakeClock fake;
+    TestFilmHost host;
+    gfx::Film refused(host, [](const gfx::FrameBuffer&) { return nullptr; });
+    EXPECT_EQ(deviceAfterEntering(refused), "headless");
+    gfx::Film plain(host, {});
+    EXPECT_EQ(deviceAfterEntering(plain), "headless");
 }
 
 TEST(WindowHelperPathTest, BesideTheProgramThenAmongThePrivatePartsOfItsInstallation) {
@@ -82,22 +70,8 @@ TEST(PrivatePartsTest, OnlyAnExecutableFileBesideTheRunningProgramIsFound) {
     EXPECT_EQ(privateProgramPath("no-such-part"), "");
 }
 
-TEST(WindowHelperPathTest, ATestProgramFindsNoneBesideItButTheOneItNames) {
+TEST(WindowHelperPathTest, ATestProgramFindsNoneBesideIt) {
     EXPECT_EQ(gfx::windowHelperPath(), ""); // the test programs lie apart from tavi-window
-    gfx::setWindowHelperPath("/opt/tavi-window");
-    EXPECT_EQ(gfx::windowHelperPath(), "/opt/tavi-window");
-    gfx::setWindowHelperPath({});
-    EXPECT_EQ(gfx::windowHelperPath(), "");
-}
-
-TEST(KeySinkTest, DeliversToTheInstalledSinkOnly) {
-    std::vector<gfx::KeyPress> received;
-    gfx::deliverKey({gfx::KeyPress::Key::enter, 0, false}); // no sink: dropped
-    gfx::setKeySink([&](const gfx::KeyPress& key) { received.push_back(key); });
-    gfx::deliverKey({gfx::KeyPress::Key::character, U'x', true});
-    gfx::setKeySink(nullptr);
-    gfx::deliverKey({gfx::KeyPress::Key::escape, 0, false});
-    EXPECT_EQ(received, (std::vector<gfx::KeyPress>{{gfx::KeyPress::Key::character, U'x', true}}));
 }
 
 } // namespace

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "platform/gfx/graphics.h"
+#include "platform/film/film.h"
 #include "support/fake_clock.h"
-#include "support/scoped_graphics_device.h"
+#include "support/test_film_host.h"
 
 #include <gtest/gtest.h>
 
-// Graphics mode on the headless device with the fake clock and no drawing
-// cost; the device and the cost are put back when the test ends.
+// A film in graphics mode on the headless device with the fake clock and no
+// drawing cost.
 class GraphicsTest : public testing::Test {
   protected:
-    GraphicsTest() { gfx::enterGraphicsMode(); }
-    ~GraphicsTest() override { gfx::leaveGraphicsMode(); }
+    GraphicsTest() {
+        film.setMarkCostMicros(0);
+        film.enterGraphicsMode();
+    }
 
-    ScopedGraphicsDevice device;
     ScopedFakeClock fake;
+    TestFilmHost host;
+    gfx::Film film{host, {}};
 };

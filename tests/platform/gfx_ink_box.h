@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/gfx/graphics.h"
+#include "platform/picture/frame_buffer.h"
 
 #include <algorithm>
 
-// The bounding box of every pixel of one colour in the frame buffer, within an
+// The bounding box of every pixel of one colour in a picture, within an
 // optional search area.
 struct InkBox {
     int left = gfx::screenWidth;
@@ -18,12 +18,12 @@ struct InkBox {
     int height() const { return empty() ? 0 : bottom - top + 1; }
 };
 
-inline InkBox inkBox(int colour, int left = 0, int top = 0, int right = gfx::screenWidth - 1,
+inline InkBox inkBox(const gfx::FrameBuffer& picture, int colour, int left = 0, int top = 0, int right = gfx::screenWidth - 1,
                      int bottom = gfx::screenHeight - 1) {
     InkBox box;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            if (gfx::pixel(x, y) == colour) {
+            if (picture.at(x, y) == colour) {
                 box.left = std::min(box.left, x);
                 box.top = std::min(box.top, y);
                 box.right = std::max(box.right, x);

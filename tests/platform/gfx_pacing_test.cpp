@@ -11,14 +11,14 @@ namespace {
 class PacingTest : public GraphicsTest {
   protected:
     PacingTest() {
-        gfx::setMarkCostMicros(15);
-        gfx::enterGraphicsMode(); // starts the time line with the cost in force
+        film.setMarkCostMicros(15);
+        film.enterGraphicsMode(); // starts the time line with the cost in force
         fake.clock.sleeps.clear();
     }
 
-    static void drawPixels(int count) {
+    void drawPixels(int count) {
         for (int i = 0; i < count; ++i) {
-            gfx::putPixel(i % 640, i / 640, 12);
+            film.putPixel(i % 640, i / 640, 12);
         }
     }
 
@@ -28,39 +28,39 @@ class PacingTest : public GraphicsTest {
 TEST_F(PacingTest, MarkCostIsPaidInSleepsOfAtLeastAMillisecond) {
     drawPixels(200);
     EXPECT_EQ(sleeps(), (std::vector<std::int64_t>{1005, 1005}));
-    gfx::delay(5); // the 990 us still owed come first
+    film.delay(5); // the 990 us still owed come first
     EXPECT_EQ(sleeps(), (std::vector<std::int64_t>{1005, 1005, 5990}));
     EXPECT_EQ(fake.clock.micros, 200 * 15 + 5000);
 }
 
 TEST_F(PacingTest, BarsAreMarksButLinesTextAndClearingCostNothing) {
-    gfx::setFillStyle(gfx::FillPattern::solid, 12);
+    film.setFillStyle(gfx::FillPattern::solid, 12);
     for (int i = 0; i < 67; ++i) {
-        gfx::bar(10, 10, 15, 15);
+        film.bar(10, 10, 15, 15);
     }
     EXPECT_EQ(sleeps(), (std::vector<std::int64_t>{1005}));
     sleeps().clear();
     for (int i = 0; i < 200; ++i) {
-        gfx::line(10, 1, 10, 470);
-        gfx::outTextAt(15, 6, "Betrag");
-        gfx::clearScreen();
+        film.line(10, 1, 10, 470);
+        film.outTextAt(15, 6, "Betrag");
+        film.clearScreen();
     }
     EXPECT_TRUE(sleeps().empty());
 }
 
 TEST_F(PacingTest, NoCostNoSleep) {
-    gfx::setMarkCostMicros(0);
+    film.setMarkCostMicros(0);
     drawPixels(1000);
-    gfx::delay(0);
+    film.delay(0);
     EXPECT_TRUE(sleeps().empty());
     EXPECT_EQ(fake.clock.micros, 0);
 }
 
 TEST_F(PacingTest, ZeroWaitOnlyPaysTheCostOwed) {
-    gfx::delay(0);
+    film.delay(0);
     EXPECT_TRUE(sleeps().empty());
     drawPixels(10);
-    gfx::delay(0);
+    film.delay(0);
     EXPECT_EQ(sleeps(), (std::vector<std::int64_t>{150}));
 }
 
@@ -81,9 +81,9 @@ TEST_F(PacingTest, WaitsRunAgainstAbsoluteDeadlinesSoOvershootDoesNotAddUp) {
     LateClock late;
     {
         const ScopedClock installed(late);
-        gfx::enterGraphicsMode();
+        film.enterGraphicsMode();
         for (int i = 0; i < 3; ++i) {
-            gfx::delay(5);
+            film.delay(5);
         }
     }
     EXPECT_EQ(late.requested, (std::vector<std::int64_t>{5000, 4700, 4700}));
@@ -92,7 +92,7 @@ TEST_F(PacingTest, WaitsRunAgainstAbsoluteDeadlinesSoOvershootDoesNotAddUp) {
 
 TEST_F(PacingTest, TimeLostBeyondTheLagLimitIsNotCaughtUp) {
     fake.clock.micros += 100000; // the program was held up
-    gfx::delay(30);
+    film.delay(30);
     EXPECT_EQ(sleeps(), (std::vector<std::int64_t>{30000 - gfx::maximumLagMicros}));
 }
 
@@ -170,8 +170,8 @@ TEST(PacerSpeedTest, AFilmStandingStillMovesItsTimeLineOnOrGivesUpTheRest) {
 }
 
 TEST_F(GraphicsTest, OutsideGraphicsModeADelayIsAPlainWait) {
-    gfx::leaveGraphicsMode();
-    gfx::delay(7);
+    film.leaveGraphicsMode();
+    film.delay(7);
     EXPECT_EQ(fake.clock.delays, (std::vector<unsigned>{7}));
 }
 

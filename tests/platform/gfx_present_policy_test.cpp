@@ -54,18 +54,18 @@ TEST_F(PresentPolicyTest, DrawingPresentsAtMostOnceAFrameTheFirstHalfAFrameAfter
 
 TEST_F(PresentPolicyTest, RequestedWaitPresentsFirstOnlyOnceAFrameHasPassed) {
     drawAt(1000);
-    policy.sleepUntil(7000, true); // short waits within the frame cost no present
+    policy.sleepUntil(7000, true, -1); // short waits within the frame cost no present
     EXPECT_TRUE(presenter.presents.empty());
     EXPECT_EQ(fake.clock.micros, 7000);
     fake.clock.micros = 17000;
-    policy.sleepUntil(18000, true);
+    policy.sleepUntil(18000, true, -1);
     EXPECT_EQ(presenter.presents, (Times{17000}));
 }
 
 TEST_F(PresentPolicyTest, SleepWakesWhenTheNextFrameFallsDue) {
     drawAt(1000);
     fake.clock.sleeps.clear();
-    policy.sleepUntil(50000, true);
+    policy.sleepUntil(50000, true, -1);
     EXPECT_EQ(presenter.presents, (Times{8000}));
     // From 1000 to the first frame, then a frame at a time, then to the deadline.
     EXPECT_EQ(fake.clock.sleeps, (Times{7000, 16000, 16000, 10000}));
@@ -75,32 +75,32 @@ TEST_F(PresentPolicyTest, SleepWakesWhenTheNextFrameFallsDue) {
 
 TEST_F(PresentPolicyTest, PayingDrawingCostPresentsWhenTheFrameFallsDue) {
     drawAt(1000);
-    policy.sleepUntil(2000, false);
+    policy.sleepUntil(2000, false, -1);
     EXPECT_TRUE(presenter.presents.empty());
     drawAt(2500);
-    policy.sleepUntil(30000, false);
+    policy.sleepUntil(30000, false, -1);
     EXPECT_EQ(presenter.presents, (Times{8000}));
 }
 
 TEST_F(PresentPolicyTest, UnchangedPictureIsNotPresentedAgain) {
     drawAt(0);
-    policy.sleepUntil(50000, true);
-    policy.sleepUntil(100000, true);
+    policy.sleepUntil(50000, true, -1);
+    policy.sleepUntil(100000, true, -1);
     EXPECT_EQ(presenter.presents, (Times{8000}));
 }
 
 TEST_F(PresentPolicyTest, ExposedWindowIsPresentedAgainAtTheNextFrame) {
     drawAt(0);
-    policy.sleepUntil(20000, true);
+    policy.sleepUntil(20000, true, -1);
     presenter.exposeNext = true;
-    policy.sleepUntil(60000, true);
+    policy.sleepUntil(60000, true, -1);
     EXPECT_EQ(presenter.presents, (Times{8000, 24000}));
 }
 
 TEST_F(PresentPolicyTest, PassedDeadlineDoesNotSleep) {
     drawAt(5000);
     fake.clock.sleeps.clear();
-    policy.sleepUntil(4000, false);
+    policy.sleepUntil(4000, false, -1);
     EXPECT_TRUE(fake.clock.sleeps.empty());
 }
 
@@ -117,12 +117,12 @@ TEST_F(PresentPolicyTest, PictureIsNeverMoreThanAFrameBehind) {
             changes.push_back(now);
             drawAt(now);
         } else if (kind < 9) {
-            policy.sleepUntil(now + 1000 + static_cast<std::int64_t>(random() % 1000), false);
+            policy.sleepUntil(now + 1000 + static_cast<std::int64_t>(random() % 1000), false, -1);
         } else {
-            policy.sleepUntil(now + static_cast<std::int64_t>(random() % 40000), true);
+            policy.sleepUntil(now + static_cast<std::int64_t>(random() % 40000), true, -1);
         }
     }
-    policy.sleepUntil(fake.clock.micros + gfx::frameMicros, true);
+    policy.sleepUntil(fake.clock.micros + gfx::frameMicros, true, -1);
     const Times& presents = presenter.presents;
     ASSERT_FALSE(presents.empty());
     for (std::size_t i = 1; i < presents.size(); ++i) {

@@ -14,12 +14,12 @@ constexpr int lightRed = 12;
 using PrimitivesTest = GraphicsTest;
 
 TEST_F(PrimitivesTest, EnteringGraphicsModeGivesABlackScreenAndWhiteDrawing) {
-    gfx::putPixel(5, 5, yellow);
-    gfx::leaveGraphicsMode();
-    gfx::enterGraphicsMode();
-    EXPECT_TRUE(gfx::inGraphicsMode());
-    EXPECT_EQ(inkBox(0).count, gfx::screenWidth * gfx::screenHeight);
-    EXPECT_EQ(gfx::colour(), white);
+    film.putPixel(5, 5, yellow);
+    film.leaveGraphicsMode();
+    film.enterGraphicsMode();
+    EXPECT_TRUE(film.inGraphicsMode());
+    EXPECT_EQ(inkBox(film.frameBuffer(), 0).count, gfx::screenWidth * gfx::screenHeight);
+    EXPECT_EQ(film.colour(), white);
 }
 
 struct LineCase {
@@ -30,11 +30,11 @@ class LineTest : public GraphicsTest, public testing::WithParamInterface<LineCas
 
 TEST_P(LineTest, DrawsBothEndsAndOneConnectedPixelPerStep) {
     const LineCase& c = GetParam();
-    gfx::setColour(yellow);
-    gfx::line(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(gfx::pixel(c.x1, c.y1), yellow);
-    EXPECT_EQ(gfx::pixel(c.x2, c.y2), yellow);
-    const InkBox box = inkBox(yellow);
+    film.setColour(yellow);
+    film.line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(film.pixel(c.x1, c.y1), yellow);
+    EXPECT_EQ(film.pixel(c.x2, c.y2), yellow);
+    const InkBox box = inkBox(film.frameBuffer(), yellow);
     EXPECT_EQ(box.left, std::min(c.x1, c.x2));
     EXPECT_EQ(box.right, std::max(c.x1, c.x2));
     EXPECT_EQ(box.top, std::min(c.y1, c.y2));
@@ -44,11 +44,11 @@ TEST_P(LineTest, DrawsBothEndsAndOneConnectedPixelPerStep) {
     // every pixel but the ends touches two others: no gaps, no clumps
     for (int y = box.top; y <= box.bottom; ++y) {
         for (int x = box.left; x <= box.right; ++x) {
-            if (gfx::pixel(x, y) != yellow || (x == c.x1 && y == c.y1) ||
+            if (film.pixel(x, y) != yellow || (x == c.x1 && y == c.y1) ||
                 (x == c.x2 && y == c.y2)) {
                 continue;
             }
-            EXPECT_EQ(inkBox(yellow, x - 1, y - 1, x + 1, y + 1).count, 3) << x << "," << y;
+            EXPECT_EQ(inkBox(film.frameBuffer(), yellow, x - 1, y - 1, x + 1, y + 1).count, 3) << x << "," << y;
         }
     }
 }
@@ -61,63 +61,63 @@ INSTANTIATE_TEST_SUITE_P(Directions, LineTest,
                                          LineCase{0, 0, 639, 479}, LineCase{300, 20, 290, 400}));
 
 TEST_F(PrimitivesTest, LineTheSameForwardAndBackward) {
-    gfx::setColour(yellow);
-    gfx::line(10, 1, 2, 8);
-    gfx::setColour(lightRed);
-    gfx::line(2, 8, 10, 1);
-    EXPECT_TRUE(inkBox(yellow).empty());
+    film.setColour(yellow);
+    film.line(10, 1, 2, 8);
+    film.setColour(lightRed);
+    film.line(2, 8, 10, 1);
+    EXPECT_TRUE(inkBox(film.frameBuffer(), yellow).empty());
 }
 
 TEST_F(PrimitivesTest, BarFillsBothCornersInTheFillColourWithoutOutline) {
-    gfx::setColour(yellow);
-    gfx::setFillStyle(gfx::FillPattern::solid, lightRed);
-    gfx::bar(22, 20, 27, 25);
-    const InkBox box = inkBox(lightRed);
+    film.setColour(yellow);
+    film.setFillStyle(gfx::FillPattern::solid, lightRed);
+    film.bar(22, 20, 27, 25);
+    const InkBox box = inkBox(film.frameBuffer(), lightRed);
     EXPECT_EQ(box.left, 22);
     EXPECT_EQ(box.top, 20);
     EXPECT_EQ(box.right, 27);
     EXPECT_EQ(box.bottom, 25);
     EXPECT_EQ(box.count, 36);
-    EXPECT_TRUE(inkBox(yellow).empty());
-    EXPECT_EQ(gfx::colour(), yellow);
+    EXPECT_TRUE(inkBox(film.frameBuffer(), yellow).empty());
+    EXPECT_EQ(film.colour(), yellow);
 }
 
 TEST_F(PrimitivesTest, BarCornersMayComeInAnyOrder) {
-    gfx::setFillStyle(gfx::FillPattern::solid, lightRed);
-    gfx::bar(27, 25, 22, 20);
-    EXPECT_EQ(inkBox(lightRed).count, 36);
-    EXPECT_EQ(gfx::pixel(22, 20), lightRed);
+    film.setFillStyle(gfx::FillPattern::solid, lightRed);
+    film.bar(27, 25, 22, 20);
+    EXPECT_EQ(inkBox(film.frameBuffer(), lightRed).count, 36);
+    EXPECT_EQ(film.pixel(22, 20), lightRed);
 }
 
 TEST_F(PrimitivesTest, EmptyFillErasesToBlack) {
-    gfx::setFillStyle(gfx::FillPattern::solid, lightRed);
-    gfx::bar(0, 0, 9, 9);
-    gfx::setFillStyle(gfx::FillPattern::empty, lightRed);
-    gfx::bar(2, 2, 7, 7);
-    EXPECT_EQ(inkBox(lightRed).count, 100 - 36);
+    film.setFillStyle(gfx::FillPattern::solid, lightRed);
+    film.bar(0, 0, 9, 9);
+    film.setFillStyle(gfx::FillPattern::empty, lightRed);
+    film.bar(2, 2, 7, 7);
+    EXPECT_EQ(inkBox(film.frameBuffer(), lightRed).count, 100 - 36);
 }
 
 TEST_F(PrimitivesTest, DrawingOutsideTheScreenIsClipped) {
-    gfx::setFillStyle(gfx::FillPattern::solid, lightRed);
-    gfx::bar(636, 476, 645, 490);
-    gfx::putPixel(-1, 5, yellow);
-    gfx::putPixel(640, 5, yellow);
-    gfx::setColour(yellow);
-    gfx::line(-5, 479, 3, 479);
-    EXPECT_EQ(inkBox(lightRed).count, 4 * 4);
-    EXPECT_EQ(inkBox(yellow).count, 4);
-    EXPECT_EQ(gfx::pixel(-1, 5), 0);
+    film.setFillStyle(gfx::FillPattern::solid, lightRed);
+    film.bar(636, 476, 645, 490);
+    film.putPixel(-1, 5, yellow);
+    film.putPixel(640, 5, yellow);
+    film.setColour(yellow);
+    film.line(-5, 479, 3, 479);
+    EXPECT_EQ(inkBox(film.frameBuffer(), lightRed).count, 4 * 4);
+    EXPECT_EQ(inkBox(film.frameBuffer(), yellow).count, 4);
+    EXPECT_EQ(film.pixel(-1, 5), 0);
 }
 
 TEST_F(PrimitivesTest, PixelsKeepTheirPaletteNumber) {
     for (int colour = 0; colour < gfx::paletteSize; ++colour) {
-        gfx::putPixel(colour, 0, colour);
+        film.putPixel(colour, 0, colour);
     }
     for (int colour = 0; colour < gfx::paletteSize; ++colour) {
-        EXPECT_EQ(gfx::pixel(colour, 0), colour);
+        EXPECT_EQ(film.pixel(colour, 0), colour);
     }
-    gfx::clearScreen();
-    EXPECT_EQ(gfx::pixel(14, 0), 0);
+    film.clearScreen();
+    EXPECT_EQ(film.pixel(14, 0), 0);
 }
 
 TEST(PaletteTest, StandardSixteenColours) {

@@ -8,16 +8,17 @@ namespace {
 
 constexpr int yellow = 14;
 
-using TextTest = GraphicsTest;
-
-InkBox drawText(int x, int y, std::string_view text, int size,
-                gfx::TextDirection direction = gfx::TextDirection::horizontal) {
-    gfx::clearScreen();
-    gfx::setColour(yellow);
-    gfx::setTextStyle(gfx::Font::small, direction, size);
-    gfx::outTextAt(x, y, text);
-    return inkBox(yellow);
-}
+class TextTest : public GraphicsTest {
+  protected:
+    InkBox drawText(int x, int y, std::string_view text, int size,
+                    gfx::TextDirection direction = gfx::TextDirection::horizontal) {
+        film.clearScreen();
+        film.setColour(yellow);
+        film.setTextStyle(gfx::Font::small, direction, size);
+        film.outTextAt(x, y, text);
+        return inkBox(film.frameBuffer(), yellow);
+    }
+};
 
 class TextSizeTest : public TextTest, public testing::WithParamInterface<int> {};
 
@@ -29,8 +30,8 @@ TEST_P(TextSizeTest, InkStaysInsideTheTextBoxBelowAndRightOfItsCorner) {
     EXPECT_LE(ink.left, 200 + size);
     EXPECT_GE(ink.top, 1);
     EXPECT_LE(ink.top, 1 + size / 2);
-    EXPECT_LE(ink.right, 200 + gfx::textWidth("Sortiere mit Quick Sort (rekursiv)..."));
-    EXPECT_LE(ink.bottom, 1 + gfx::textHeight());
+    EXPECT_LE(ink.right, 200 + film.textWidth("Sortiere mit Quick Sort (rekursiv)..."));
+    EXPECT_LE(ink.bottom, 1 + film.textHeight());
 }
 
 INSTANTIATE_TEST_SUITE_P(CharSizes, TextSizeTest, testing::Values(4, 6));
@@ -59,7 +60,7 @@ TEST_F(TextTest, VerticalTextReadsUpwardsFromItsBox) {
     EXPECT_GE(vertical.left, 100);
     EXPECT_GE(vertical.top, 100);
     // the capital B stands at the bottom, its height along the x axis
-    const InkBox bottomLetter = inkBox(yellow, 0, vertical.bottom - 3, 639, vertical.bottom);
+    const InkBox bottomLetter = inkBox(film.frameBuffer(), yellow, 0, vertical.bottom - 3, 639, vertical.bottom);
     EXPECT_GT(bottomLetter.width(), vertical.width() * 2 / 3);
 }
 

@@ -99,20 +99,6 @@ class FakeWindowProcess final : public gfx::WindowProcess {
     FakeProcessLog& log_;
 };
 
-// Installs a starter of window processes for the lifetime of the guard, then
-// puts back the one installed before.
-class ScopedWindowStarter {
-  public:
-    explicit ScopedWindowStarter(gfx::WindowStarter starter)
-        : previous_(gfx::setWindowStarter(std::move(starter))) {}
-    ~ScopedWindowStarter() { gfx::setWindowStarter(std::move(previous_)); }
-    ScopedWindowStarter(const ScopedWindowStarter&) = delete;
-    ScopedWindowStarter& operator=(const ScopedWindowStarter&) = delete;
-
-  private:
-    gfx::WindowStarter previous_;
-};
-
 // The program's end (ends[0], with the log's send buffer) and the fake's end
 // of a socket pair.
 inline void programSocketPair(const FakeProcessLog& log, int ends[2]) {

@@ -1,3 +1,4 @@
+#include "platform/window_link/launch.h"
 #include "platform/window/audio_helper.h"
 #include "platform/window/window_helper.h"
 #include "platform/window_link/message_socket.h"
@@ -64,7 +65,7 @@ TEST_F(AudioHelperTest, AMessageThatIsNoToneEndsIt) {
 
 TEST(AudioHelperStart, ADescriptorThatIsNoSocketEndsItAtOnce) {
     const int notASocket = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(windowhelper::runAudioHelper(notASocket), windowhelper::badStartStatus);
+    EXPECT_EQ(windowhelper::runAudioHelper(notASocket), windowlink::badStartStatus);
     close(notASocket);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/window_link/launch.h"
 #include "platform/window/window_helper.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
@@ -47,10 +48,10 @@ TEST_F(WindowHelperTest, WithoutADisplayItAnswersSoAndEnds) {
 
 TEST_F(WindowHelperTest, DescriptorsThatAreNotWhatTheProgramPassesEndItAtOnce) {
     const int notAPicture = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, notAPicture), windowhelper::badStartStatus);
+    EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, notAPicture), windowlink::badStartStatus);
     EXPECT_TRUE(answers().empty());
     const int notASocket = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(windowhelper::runWindowHelper(notASocket, -1), windowhelper::badStartStatus);
+    EXPECT_EQ(windowhelper::runWindowHelper(notASocket, -1), windowlink::badStartStatus);
     close(notASocket);
 }
 

@@ -61,9 +61,9 @@ class MessageSocketTest : public testing::Test {
 TEST_F(MessageSocketTest, MessagesGoBothWays) {
     socket->send(TitleMessage{"TAVI"});
     EXPECT_EQ(peerReads(), (std::vector<Message>{TitleMessage{"TAVI"}}));
-    peerSends({ReadyMessage{2}, KeyMessage{WindowKey::escape, 0, false}});
+    peerSends({ReadyMessage{2}, KeyMessage{{KeyCode::escape, 0, false}}});
     EXPECT_EQ(receiveAll(),
-              (std::vector<Message>{ReadyMessage{2}, KeyMessage{WindowKey::escape, 0, false}}));
+              (std::vector<Message>{ReadyMessage{2}, KeyMessage{{KeyCode::escape, 0, false}}}));
     EXPECT_EQ(socket->state(), State::open);
     EXPECT_TRUE(receiveAll().empty()); // nothing more: no waiting either
 }
@@ -101,13 +101,15 @@ TEST_F(MessageSocketTest, APeerThatClosedIsSeenAfterItsLastMessages) {
     EXPECT_EQ(socket->state(), State::closed);
 }
 
-TEST_F(MessageSocketTest, SendingToAPeerThatIsGoneRaisesNoSignalAndBreaksTheSocket) {
+TEST_F(MessageSocketTest, SendingToAPeerThatIsGoneRaisesNoSignalAndStillReadsWhatItSaidLast) {
+    peerSends({FailedMessage{OpenFault::noDisplay}});
     close(peer);
     peer = -1;
     // SIGPIPE's default action would end this test program.
     socket->send(TitleMessage{"TAVI"});
     socket->send(TitleMessage{"TAVI"});
-    EXPECT_EQ(socket->state(), State::broken);
+    EXPECT_EQ(socket->state(), State::closed);
+    EXPECT_EQ(receiveAll(), (std::vector<Message>{FailedMessage{OpenFault::noDisplay}}));
 }
 
 TEST_F(MessageSocketTest, BytesThatBreakTheProtocolBreakTheSocket) {

@@ -76,6 +76,8 @@ class Film {
 
     // What the film shows now and how it plays.
     FilmView view() const { return player_.view(); }
+    // Whether it stands still in a pause now (rather than playing a step).
+    bool holding() const { return player_.holding(); }
     const FrameBuffer& frameBuffer() const { return parts_->picture; }
     int pixel(int x, int y) const { return parts_->picture.at(x, y); }
     // The name of the device showing it; empty outside graphics mode.

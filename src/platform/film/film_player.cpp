@@ -136,8 +136,10 @@ FilmPlayer::Leave FilmPlayer::hold() {
             return Leave::run;
         }
         updateStatus(false);
+        holding_ = true;
         DeviceInput input =
             parts_.device->sleepUntil(now() + heldSliceMicros, false, parts_.host.inputFd());
+        holding_ = false;
         input.hostInput = true; // a held film reads its host's input at every slice
         take(std::move(input));
     }

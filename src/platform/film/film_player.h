@@ -37,6 +37,8 @@ class FilmPlayer {
 
     const FilmHistory& history() const { return history_; }
     FilmView view() const;
+    // Whether the film stands in its hold loop now (paused, not stepping).
+    bool holding() const { return holding_; }
     void setKeysUsed(bool used) { keysUsed_ = used; }
 
   private:
@@ -55,6 +57,7 @@ class FilmPlayer {
     std::deque<FilmCommand> commands_;
     bool active_ = false; // in graphics mode
     bool paused_ = false;
+    bool holding_ = false;  // standing in the hold loop
     bool stepping_ = false; // held, but playing on to the next step's end
     bool displayGone_ = false;
     bool statusChanged_ = false; // by a command acted on at once

@@ -109,6 +109,7 @@ DeviceInput WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFi
 DeviceInput WindowDevice::takeInput() {
     DeviceInput input = std::exchange(input_, {});
     if (presenter_) {
+        presenter_->drain();
         input.add(presenter_->takeInput());
     }
     if (fallback_) {

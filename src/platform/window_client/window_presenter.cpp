@@ -174,6 +174,11 @@ void WindowPresenter::shown(const ShownMessage& message) {
 }
 
 void WindowPresenter::checkLink() {
+    if (usable() && socket_.state() != MessageSocket::State::open) {
+        // What the window process said before it went (say, why it has no
+        // window) tells more than its going.
+        socket_.receive([this](Message&& message) { handle(std::move(message)); });
+    }
     if (!usable()) {
         return;
     }

@@ -16,7 +16,7 @@ class MessageSocket {
   public:
     enum class State {
         open,
-        closed, // the peer closed its end (end of stream)
+        closed, // the peer closed its end (end of stream, or it takes nothing more)
         broken, // an error on the socket, or bytes that break the protocol
     };
 
@@ -33,15 +33,18 @@ class MessageSocket {
     bool hasOutbox() const { return sent_ < outbox_.size(); }
 
     // Reads what has arrived and hands each complete message to the handler.
-    // A closed peer shows at the read after its last bytes.
+    // A closed peer shows at the read after its last bytes; what it sent
+    // before it went is read even after a send found it gone.
     void receive(const std::function<void(Message&&)>& handler);
 
-    State state() const { return state_; }
+    State state() const;
     int fd() const { return fd_; }
 
   private:
     int fd_;
-    State state_ = State::open;
+    bool readEnded_ = false;  // end of stream read
+    bool writeEnded_ = false; // a send found the peer gone
+    bool broken_ = false;
     std::vector<std::uint8_t> outbox_;
     std::size_t sent_ = 0;
     MessageDecoder decoder_;
