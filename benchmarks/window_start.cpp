@@ -8,7 +8,6 @@
 //     window_start [rounds] [pause ms]
 
 #include "platform/picture/palette.h"
-#include "platform/window_client/window_helper_path.h"
 #include "platform/window_client/window_process.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
@@ -72,7 +71,7 @@ bool oneRound(Round& round) {
     drawFilmOpening(*picture);
     const std::int64_t cpu = childrenCpuMicros();
     const std::int64_t start = monotonicMicros();
-    gfx::WindowStart started = gfx::startWindowProcess(picture->fd());
+    gfx::WindowStart started = gfx::startWindowProcess(TAVI_WINDOW_HELPER, picture->fd());
     if (started.outcome != gfx::WindowStart::Outcome::started) {
         return false;
     }
@@ -110,7 +109,6 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int pauseMillis = argc > 2 ? std::atoi(argv[2]) : 100;
-    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
     std::vector<double> ready;
     std::vector<double> shown;
     std::vector<double> cpu;

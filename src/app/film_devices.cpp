@@ -16,8 +16,9 @@ std::unique_ptr<gfx::Device> opened(std::unique_ptr<gfx::Device> device,
 }
 } // namespace
 
-FilmDevices::FilmDevices(int terminalFd, std::string windowProgram)
-    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd) {}
+FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
+                         gfx::WindowFilmStats* windowStats)
+    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd), windowStats_(windowStats) {}
 
 std::string FilmDevices::windowProgram() const {
     return windowProgram_.empty() ? gfx::windowHelperPath() : windowProgram_;
@@ -28,7 +29,7 @@ gfx::DeviceOpener FilmDevices::opener() {
         auto window = std::make_unique<gfx::WindowDevice>(
             gfx::windowProcessStarter(windowProgram()),
             [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); },
-            display_);
+            display_, windowStats_);
         if (auto shown = opened(std::move(window), buffer)) {
             return shown;
         }

@@ -13,8 +13,10 @@ class FilmDevices {
   public:
     // terminalFd: the terminal curses writes to, asked for its size;
     // windowProgram: the window process's program (empty: the program's
-    // private part, looked for at every film).
-    explicit FilmDevices(int terminalFd, std::string windowProgram = {});
+    // private part, looked for at every film); windowStats, if given, gets
+    // what each film in a window measured (for benchmarks).
+    explicit FilmDevices(int terminalFd, std::string windowProgram = {},
+                         gfx::WindowFilmStats* windowStats = nullptr);
     FilmDevices(const FilmDevices&) = delete;
     FilmDevices& operator=(const FilmDevices&) = delete;
 
@@ -27,5 +29,6 @@ class FilmDevices {
 
     std::string windowProgram_;
     int terminalFd_;
+    gfx::WindowFilmStats* windowStats_;
     gfx::DisplayRecord display_;
 };

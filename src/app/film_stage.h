@@ -14,8 +14,8 @@ using TerminalPoll = std::function<std::vector<Event>()>;
 // headless), what one mark costs to draw, and the terminal whose keys are
 // read while they play (none without a terminal).
 struct FilmStage {
-    gfx::DeviceOpener openDevice;
+    gfx::DeviceOpener openDevice{};
     int markCostMicros = gfx::defaultMarkCostMicros;
     int terminalFd = -1;
-    TerminalPoll pollTerminal;
+    TerminalPoll pollTerminal{};
 };
