@@ -78,13 +78,13 @@ bool oneRound(Round& round) {
     std::int64_t ready = 0;
     std::int64_t shown = 0;
     {
-        MessageSocket link(started.socket);
+        ProgramSocket link(started.socket);
         link.send(palette());
         link.send(PresentMessage{1, {{0, 0, pictureWidth, pictureHeight}}});
-        while (shown == 0 && link.state() == MessageSocket::State::open) {
+        while (shown == 0 && link.state() == ProgramSocket::State::open) {
             pollfd wait{link.fd(), POLLIN, 0};
             poll(&wait, 1, 1000);
-            link.receive([&](Message&& message) {
+            link.receive([&](FromWindow&& message) {
                 if (std::holds_alternative<ReadyMessage>(message)) {
                     ready = monotonicMicros();
                 } else if (const auto* s = std::get_if<ShownMessage>(&message)) {

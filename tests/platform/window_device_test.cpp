@@ -95,12 +95,12 @@ class WindowDeviceTest : public testing::Test {
 TEST_F(WindowDeviceTest, TheFirstFrameFallsDueAFrameAfterEnteringAndShowsWhatWasDrawn) {
     film.enterGraphicsMode();
     EXPECT_STREQ(film.deviceName(), "window");
-    std::vector<Message> first = window->read();
+    std::vector<ToWindow> first = window->read();
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(std::holds_alternative<PaletteMessage>(first[0]));
     EXPECT_EQ(std::get<PaletteMessage>(first[0]).colours[yellow],
               (std::array<std::uint8_t, 3>{0xFF, 0xFF, 0x55}));
-    for (const Message& message : first) {
+    for (const ToWindow& message : first) {
         EXPECT_FALSE(std::holds_alternative<PresentMessage>(message));
     }
     film.setColour(yellow);
@@ -200,9 +200,9 @@ TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
                              [](const gfx::FrameBuffer&) { return nullptr; }, display);
     ASSERT_TRUE(device.open(film.frameBuffer()));
     device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
-    std::vector<Message> got = window->read();
+    std::vector<ToWindow> got = window->read();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], Message(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
+    EXPECT_EQ(got[1], ToWindow(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
     device.close();
 }
 
@@ -254,7 +254,7 @@ TEST_F(WindowDeviceTest, AWindowThatLeavesItsPresentsUnshownCountsAsLost) {
 struct NoWindowCase {
     const char* what;
     Outcome outcome;
-    std::optional<Message> answer; // of the window process before it ends
+    std::optional<FromWindow> answer; // of the window process before it ends
     int exitStatus;
     const char* device;
     const char* note;
@@ -332,7 +332,9 @@ TEST_F(WindowDeviceTest, AfterALostDisplayLaterFilmsSaySoUntilAWindowStandsAgain
 
 TEST_F(WindowDeviceTest, WhatTheWindowMustNotSendCountsAsLost) {
     enterWithWindow();
-    window->send(PresentMessage{1, {}}); // only the program presents
+    std::vector<std::uint8_t> wire;
+    appendMessage(wire, ToWindow(PresentMessage{1, {}})); // only the program presents
+    window->sendBytes(wire);
     film.delay(20);
     EXPECT_STREQ(film.deviceName(), "terminal");
 }

@@ -90,7 +90,7 @@ TEST_F(WindowSoundTest, TonesTheSocketCannotTakeAreDroppedAndTheFilmGoesOn) {
     const int played = 2500;
     playTones(played, 100, 3000, 1); // 2.5 s in which the window reads nothing
     EXPECT_EQ(fake.clock.micros, std::int64_t{played} * 1000) << "the film's time line is its own";
-    const std::vector<Message> received = window->read();
+    const std::vector<ToWindow> received = window->read();
     const std::vector<ToneMessage> tones = tonesIn(received);
     EXPECT_GT(tones.size(), 0u);
     EXPECT_LT(tones.size(), static_cast<std::size_t>(played));
@@ -100,7 +100,7 @@ TEST_F(WindowSoundTest, TonesTheSocketCannotTakeAreDroppedAndTheFilmGoesOn) {
     // No tone waits to be sent: once the window has read and shown what
     // came, the next present goes at once.
     std::uint32_t lastPresent = 0;
-    for (const Message& message : received) {
+    for (const ToWindow& message : received) {
         if (const auto* present = std::get_if<PresentMessage>(&message)) {
             lastPresent = present->sequence;
         }
@@ -145,7 +145,7 @@ TEST_F(WindowSoundTest, WhatKeepsTheTerminalFilmSilentIsReportedOnceAndItStaysSi
     const struct {
         const char* what;
         Outcome start;
-        std::optional<Message> answer;
+        std::optional<FromWindow> answer;
         std::optional<int> endStatus; // of a process that ends unasked
         gfx::SoundFault fault;
     } cases[] = {

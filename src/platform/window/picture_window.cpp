@@ -146,7 +146,7 @@ void PictureWindow::showAll(const std::uint8_t* picture) {
 }
 
 void PictureWindow::pumpEvents(const std::uint8_t* picture,
-                               const std::function<void(const windowlink::Message&)>& onMessage) {
+                               const std::function<void(const windowlink::FromWindow&)>& onMessage) {
     bool lostPicture = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

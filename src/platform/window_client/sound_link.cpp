@@ -37,7 +37,7 @@ bool SoundLink::started() {
 }
 
 void SoundLink::receiveAnswers() {
-    socket_->receive([this](windowlink::Message&& message) {
+    socket_->receive([this](windowlink::FromWindow&& message) {
         const auto* sound = std::get_if<windowlink::SoundMessage>(&message);
         if (sound == nullptr) {
             fail(SoundFault::broken); // nothing else may come from it
@@ -45,7 +45,7 @@ void SoundLink::receiveAnswers() {
             fail(SoundFault::noAudioDevice);
         }
     });
-    if (!failed_ && socket_->state() != windowlink::MessageSocket::State::open) {
+    if (!failed_ && socket_->state() != windowlink::ProgramSocket::State::open) {
         fail(faultOfEnd());
     }
 }

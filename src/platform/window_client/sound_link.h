@@ -34,7 +34,7 @@ class SoundLink final : public ToneOutput {
     bool tried_ = false;
     SoundFault fault_ = SoundFault::none;
     bool failed_ = false;
-    std::optional<windowlink::MessageSocket> socket_;
+    std::optional<windowlink::ProgramSocket> socket_;
     std::unique_ptr<WindowProcess> process_;
 };
 

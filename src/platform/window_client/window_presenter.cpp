@@ -107,7 +107,7 @@ bool WindowPresenter::pumpEvents() {
 }
 
 void WindowPresenter::receiveAnswers() {
-    socket_.receive([this](Message&& message) { handle(std::move(message)); });
+    socket_.receive([this](FromWindow&& message) { handle(std::move(message)); });
     socket_.flush();
     checkLink();
 }
@@ -135,7 +135,7 @@ void WindowPresenter::drain() {
     pumpEvents();
 }
 
-void WindowPresenter::handle(Message&& message) {
+void WindowPresenter::handle(FromWindow&& message) {
     if (std::holds_alternative<ReadyMessage>(message) && state_ == State::starting) {
         state_ = State::showing;
         if (stats_ != nullptr) {
@@ -155,7 +155,7 @@ void WindowPresenter::handle(Message&& message) {
     } else if (std::holds_alternative<CloseRequestMessage>(message)) {
         input_.closeRequested = true; // a held film goes on; the window closes with the film
     } else {
-        protocolBroken_ = true; // nothing else may come from the window
+        protocolBroken_ = true; // a second Ready or Failed: the window has lost its way
     }
 }
 
@@ -174,10 +174,10 @@ void WindowPresenter::shown(const ShownMessage& message) {
 }
 
 void WindowPresenter::checkLink() {
-    if (usable() && socket_.state() != MessageSocket::State::open) {
+    if (usable() && socket_.state() != ProgramSocket::State::open) {
         // What the window process said before it went (say, why it has no
         // window) tells more than its going.
-        socket_.receive([this](Message&& message) { handle(std::move(message)); });
+        socket_.receive([this](FromWindow&& message) { handle(std::move(message)); });
     }
     if (!usable()) {
         return;
@@ -185,7 +185,7 @@ void WindowPresenter::checkLink() {
     const std::int64_t now = currentClock().nowMicros();
     const bool silentTooLong = state_ == State::starting && now - startedMicros_ > answerMicros;
     const bool stalled = !inFlight_.empty() && now - inFlight_.front().sentMicros > answerMicros;
-    if (socket_.state() != MessageSocket::State::open || protocolBroken_ || silentTooLong ||
+    if (socket_.state() != ProgramSocket::State::open || protocolBroken_ || silentTooLong ||
         stalled) {
         state_ = state_ == State::starting ? State::ended : State::lost;
     }

@@ -71,11 +71,11 @@ class WindowPresenter final : public Presenter {
     bool usable() const { return state_ == State::starting || state_ == State::showing; }
     bool roomForPresent() const;
     void receiveAnswers();
-    void handle(windowlink::Message&& message);
+    void handle(windowlink::FromWindow&& message);
     void shown(const windowlink::ShownMessage& message);
     void checkLink();
 
-    windowlink::MessageSocket socket_;
+    windowlink::ProgramSocket socket_;
     windowlink::SharedPicture picture_;
     State state_ = State::starting;
     windowlink::OpenFault refusal_ = windowlink::OpenFault::noDisplay;

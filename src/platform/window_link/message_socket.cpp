@@ -13,20 +13,22 @@ bool wouldBlock(int error) {
 }
 } // namespace
 
-MessageSocket::~MessageSocket() {
+template <typename Outgoing, typename Incoming> MessageSocket<Outgoing, Incoming>::~MessageSocket() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
 }
 
-MessageSocket::State MessageSocket::state() const {
+template <typename Outgoing, typename Incoming>
+typename MessageSocket<Outgoing, Incoming>::State MessageSocket<Outgoing, Incoming>::state() const {
     if (broken_) {
         return State::broken;
     }
     return readEnded_ || writeEnded_ ? State::closed : State::open;
 }
 
-void MessageSocket::send(const Message& message) {
+template <typename Outgoing, typename Incoming>
+void MessageSocket<Outgoing, Incoming>::send(const Outgoing& message) {
     if (broken_ || writeEnded_) {
         return;
     }
@@ -38,7 +40,7 @@ void MessageSocket::send(const Message& message) {
     flush();
 }
 
-void MessageSocket::flush() {
+template <typename Outgoing, typename Incoming> void MessageSocket<Outgoing, Incoming>::flush() {
     while (!broken_ && !writeEnded_ && sent_ < outbox_.size()) {
         const ssize_t written = ::send(fd_, outbox_.data() + sent_, outbox_.size() - sent_,
                                        MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -54,7 +56,8 @@ void MessageSocket::flush() {
     }
 }
 
-void MessageSocket::receive(const std::function<void(Message&&)>& handler) {
+template <typename Outgoing, typename Incoming>
+void MessageSocket<Outgoing, Incoming>::receive(const std::function<void(Incoming&&)>& handler) {
     std::array<std::uint8_t, 16384> bytes{};
     while (!broken_ && !readEnded_) {
         const ssize_t got = ::recv(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT);
@@ -82,5 +85,8 @@ void MessageSocket::receive(const std::function<void(Message&&)>& handler) {
         }
     }
 }
+
+template class MessageSocket<ToWindow, FromWindow>;
+template class MessageSocket<FromWindow, ToWindow>;
 
 } // namespace windowlink

@@ -8,11 +8,12 @@
 
 namespace windowlink {
 
-// One end of the stream socket between the program and its window process.
+// One end of the stream socket between the program and its window process,
+// sending the messages of one direction and receiving those of the other.
 // Nothing here ever blocks or raises SIGPIPE: what the socket does not take
 // at once waits in the outbox for the next flush, and a peer that has gone
 // shows in the state.
-class MessageSocket {
+template <typename Outgoing, typename Incoming> class MessageSocket {
   public:
     enum class State {
         open,
@@ -27,7 +28,7 @@ class MessageSocket {
     MessageSocket& operator=(const MessageSocket&) = delete;
 
     // Queues the message and sends what the socket takes now.
-    void send(const Message& message);
+    void send(const Outgoing& message);
     // Sends what waits in the outbox, as far as the socket takes it now.
     void flush();
     bool hasOutbox() const { return sent_ < outbox_.size(); }
@@ -35,7 +36,7 @@ class MessageSocket {
     // Reads what has arrived and hands each complete message to the handler.
     // A closed peer shows at the read after its last bytes; what it sent
     // before it went is read even after a send found it gone.
-    void receive(const std::function<void(Message&&)>& handler);
+    void receive(const std::function<void(Incoming&&)>& handler);
 
     State state() const;
     int fd() const { return fd_; }
@@ -47,7 +48,11 @@ class MessageSocket {
     bool broken_ = false;
     std::vector<std::uint8_t> outbox_;
     std::size_t sent_ = 0;
-    MessageDecoder decoder_;
+    MessageDecoder<Incoming> decoder_;
 };
+
+// The program's end, and the window process's.
+using ProgramSocket = MessageSocket<ToWindow, FromWindow>;
+using WindowSocket = MessageSocket<FromWindow, ToWindow>;
 
 } // namespace windowlink
