@@ -1,4 +1,4 @@
-#include "platform/gfx_ink_box.h"
+#include "platform/ink_box.h"
 #include "screen/screen_fixture.h"
 #include "screen/sort_film.h"
 #include "screen/sort_screen.h"

@@ -11,7 +11,7 @@ namespace gfx {
 // Writes the film's cells to the curses screen that the text backend has set
 // up, in the backend's colour pairs. While it exists the cursor is hidden;
 // it is given back as it was. It never reads input: the program reads the
-// terminal's keys while the film plays (see setFilmInputPoll).
+// terminal's keys while the film plays (its host, film_host.h).
 class TerminalFilmCursesWriter final : public TerminalFilmWriter {
   public:
     // terminalFd: the terminal curses writes to, asked for its size.

@@ -1,5 +1,5 @@
 #include "platform/film/pacer.h"
-#include "platform/gfx_fixture.h"
+#include "platform/film_fixture.h"
 #include "support/scoped_clock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/picture/palette.h"
-#include "platform/gfx_fixture.h"
-#include "platform/gfx_ink_box.h"
+#include "platform/film_fixture.h"
+#include "platform/ink_box.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/picture/stroke_font.h"
-#include "platform/gfx_fixture.h"
-#include "platform/gfx_ink_box.h"
+#include "platform/film_fixture.h"
+#include "platform/ink_box.h"
 
 #include <gtest/gtest.h>
 
