@@ -18,7 +18,8 @@ std::unique_ptr<gfx::Device> opened(std::unique_ptr<gfx::Device> device,
 
 FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
                          gfx::WindowFilmStats* windowStats)
-    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd), windowStats_(windowStats) {}
+    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd), windowStats_(windowStats) {
+}
 
 std::string FilmDevices::windowProgram() const {
     return windowProgram_.empty() ? gfx::windowHelperPath() : windowProgram_;
@@ -28,8 +29,8 @@ gfx::DeviceOpener FilmDevices::opener() {
     return [this](const gfx::FrameBuffer& buffer) {
         auto window = std::make_unique<gfx::WindowDevice>(
             gfx::windowProcessStarter(windowProgram()),
-            [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); },
-            display_, windowStats_);
+            [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); }, display_,
+            windowStats_);
         if (auto shown = opened(std::move(window), buffer)) {
             return shown;
         }

@@ -1,6 +1,5 @@
 #include "app/film_status_text.h"
 
-
 namespace {
 const char* const keyHelp = "P Pause · ←/→ Schritt · +/− Tempo";
 const char* const soundKeyHelp = " · T Ton";

@@ -12,8 +12,8 @@
 // the film keys for the film and the rest for the dialogs that follow.
 class SortFilmHost final : public gfx::FilmHost {
   public:
-    SortFilmHost(const char* name, const std::int32_t& comparisons,
-                 const std::int32_t& operations, Application& app, const FilmStage& stage)
+    SortFilmHost(const char* name, const std::int32_t& comparisons, const std::int32_t& operations,
+                 Application& app, const FilmStage& stage)
         : name_(name), comparisons_(comparisons), operations_(operations), app_(app),
           stage_(stage) {}
 

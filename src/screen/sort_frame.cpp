@@ -1,5 +1,5 @@
-#include "screen/sort_film.h"
 #include "screen/film_report.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "screen/sort_screen.h"
 
 #include "data/elements.h"
-#include "screen/sort_film.h"
 #include "screen/film_report.h"
 #include "screen/mark_layout.h"
 #include "screen/mark_tone.h"
+#include "screen/sort_film.h"
 
 bool graphicsOn = false;
 

@@ -91,9 +91,9 @@ TEST(FilmKeys, TheFilmsHostGivesItsCommandsAndOtherInputToTheApplicationInItsOrd
     SortFilmHost host("Bubble Sort", comparisons, operations, app, stage);
     const std::vector<gfx::KeyPress> windowKeys{{gfx::KeyCode::character, U'+', false},
                                                 {gfx::KeyCode::enter, 0, false}};
-    EXPECT_EQ(host.input(windowKeys), (std::vector<gfx::FilmCommand>{
-                                          gfx::FilmCommand::faster, gfx::FilmCommand::pauseResume,
-                                          gfx::FilmCommand::stepBack}));
+    EXPECT_EQ(host.input(windowKeys), (std::vector<gfx::FilmCommand>{gfx::FilmCommand::faster,
+                                                                     gfx::FilmCommand::pauseResume,
+                                                                     gfx::FilmCommand::stepBack}));
     EXPECT_EQ(host.counts(), (gfx::FilmCounts{12, 34})) << "the counters the run passes";
     const std::vector<EventKind> kinds{EventKind::keyDown, EventKind::keyDown, EventKind::mouseDown,
                                        EventKind::keyDown};

@@ -110,12 +110,13 @@ class SoakEnvironment {
     // Films in the soak's window, the headless device to fall back on, no
     // drawing cost.
     FilmStage stage() {
-        return {.openDevice = [this](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
-                    auto window = std::make_unique<gfx::WindowDevice>(display_.starter(), nullptr,
-                                                                      displayRecord_);
-                    return window->open(buffer) ? std::move(window) : nullptr;
-                },
-                .markCostMicros = 0};
+        return {
+            .openDevice = [this](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
+                auto window = std::make_unique<gfx::WindowDevice>(display_.starter(), nullptr,
+                                                                  displayRecord_);
+                return window->open(buffer) ? std::move(window) : nullptr;
+            },
+            .markCostMicros = 0};
     }
 
   private:

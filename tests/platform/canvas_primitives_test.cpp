@@ -1,6 +1,6 @@
-#include "platform/picture/palette.h"
 #include "platform/film_fixture.h"
 #include "platform/ink_box.h"
+#include "platform/picture/palette.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST_P(LineTest, DrawsBothEndsAndOneConnectedPixelPerStep) {
                 (x == c.x2 && y == c.y2)) {
                 continue;
             }
-            EXPECT_EQ(inkBox(film.frameBuffer(), yellow, x - 1, y - 1, x + 1, y + 1).count, 3) << x << "," << y;
+            EXPECT_EQ(inkBox(film.frameBuffer(), yellow, x - 1, y - 1, x + 1, y + 1).count, 3)
+                << x << "," << y;
         }
     }
 }

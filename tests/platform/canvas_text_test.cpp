@@ -1,6 +1,6 @@
-#include "platform/picture/stroke_font.h"
 #include "platform/film_fixture.h"
 #include "platform/ink_box.h"
+#include "platform/picture/stroke_font.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ TEST_F(TextTest, VerticalTextReadsUpwardsFromItsBox) {
     EXPECT_GE(vertical.left, 100);
     EXPECT_GE(vertical.top, 100);
     // the capital B stands at the bottom, its height along the x axis
-    const InkBox bottomLetter = inkBox(film.frameBuffer(), yellow, 0, vertical.bottom - 3, 639, vertical.bottom);
+    const InkBox bottomLetter =
+        inkBox(film.frameBuffer(), yellow, 0, vertical.bottom - 3, 639, vertical.bottom);
     EXPECT_GT(bottomLetter.width(), vertical.width() * 2 / 3);
 }
 

@@ -131,9 +131,8 @@ TEST(FilmSoundFault, TheFaultOfAFilmsDeviceShowsInItsViewUntilTheFilmEnds) {
     const ScopedFakeClock fake;
     TestFilmHost host;
     gfx::SoundFault fault = gfx::SoundFault::noAudioDevice;
-    gfx::Film film(host, [&fault](const gfx::FrameBuffer&) {
-        return std::make_unique<SilentDevice>(fault);
-    });
+    gfx::Film film(
+        host, [&fault](const gfx::FrameBuffer&) { return std::make_unique<SilentDevice>(fault); });
     film.setSoundOn(true);
     film.enterGraphicsMode();
     EXPECT_EQ(film.view().soundFault, gfx::SoundFault::noAudioDevice);

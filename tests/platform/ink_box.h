@@ -18,8 +18,8 @@ struct InkBox {
     int height() const { return empty() ? 0 : bottom - top + 1; }
 };
 
-inline InkBox inkBox(const gfx::FrameBuffer& picture, int colour, int left = 0, int top = 0, int right = gfx::screenWidth - 1,
-                     int bottom = gfx::screenHeight - 1) {
+inline InkBox inkBox(const gfx::FrameBuffer& picture, int colour, int left = 0, int top = 0,
+                     int right = gfx::screenWidth - 1, int bottom = gfx::screenHeight - 1) {
     InkBox box;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {

@@ -50,7 +50,8 @@ class TerminalFilmDeviceTest : public testing::Test {
     FakeTerminal terminal{{80, 24}};
     bool terminalThere = true;
     TestFilmHost host;
-    gfx::Film film{host, [this](const gfx::FrameBuffer& buffer) { return openTerminalFilm(buffer); }};
+    gfx::Film film{host,
+                   [this](const gfx::FrameBuffer& buffer) { return openTerminalFilm(buffer); }};
 };
 
 TEST_F(TerminalFilmDeviceTest, EnteringGraphicsModeBlanksTheWholeTerminalAtOnce) {

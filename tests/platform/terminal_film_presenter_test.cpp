@@ -1,5 +1,5 @@
-#include "platform/terminal_film/cell_sampler.h"
 #include "platform/picture/raster.h"
+#include "platform/terminal_film/cell_sampler.h"
 #include "platform/terminal_film/terminal_film_presenter.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "support/fake_clock.h"
@@ -50,7 +50,6 @@ class TerminalFilmPresenterTest : public testing::Test {
         gfx::rasterBar(buffer, 22, 300, 27, 305, lightRed);
         gfx::rasterBar(buffer, 34, 200, 39, 205, lightRed);
     }
-
 
     // The terminal shows exactly the picture of the buffer.
     bool showsThePicture() const {

@@ -1,5 +1,5 @@
-#include "platform/terminal_film/cell_sampler.h"
 #include "platform/picture/raster.h"
+#include "platform/terminal_film/cell_sampler.h"
 
 #include <gtest/gtest.h>
 #include <memory>

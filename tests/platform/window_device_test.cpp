@@ -1,9 +1,9 @@
-#include "platform/film/film.h"
 #include "platform/display/present_policy.h"
+#include "platform/film/film.h"
 #include "platform/terminal_film/cell_sampler.h"
 #include "platform/terminal_film/terminal_film_device.h"
-#include "platform/text/utf8.h"
 #include "platform/terminal_film_fake_writer.h"
+#include "platform/text/utf8.h"
 #include "platform/window_client/window_device.h"
 #include "platform/window_link/tile_mask.h"
 #include "support/fake_clock.h"
@@ -196,8 +196,9 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
 }
 
 TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
-    gfx::WindowDevice device(fakeWindowStarter(window, process, outcome),
-                             [](const gfx::FrameBuffer&) { return nullptr; }, display);
+    gfx::WindowDevice device(
+        fakeWindowStarter(window, process, outcome),
+        [](const gfx::FrameBuffer&) { return nullptr; }, display);
     ASSERT_TRUE(device.open(film.frameBuffer()));
     device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
     std::vector<ToWindow> got = window->read();

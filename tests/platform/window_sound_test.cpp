@@ -41,7 +41,7 @@ class WindowSoundTest : public testing::Test {
         return device;
     }
 
-// Tones of 30 ms, 10 ms apart (or shorter ones closer), each after a drawn pixel.
+    // Tones of 30 ms, 10 ms apart (or shorter ones closer), each after a drawn pixel.
     void playTones(int count, int firstHz, int micros = 30000, unsigned pauseMs = 10) {
         for (int i = 0; i < count; ++i) {
             film.putPixel(i % 640, 1, 14);

@@ -32,7 +32,9 @@ TEST_P(MarkTest, DrawsASolidMarkAtItsColumnAndRowAndErasesItToBlack) {
 
     erasePoint(static_cast<std::int16_t>(c.index));
     EXPECT_TRUE(inkBox(sortFilm().frameBuffer(), lightRed).empty());
-    EXPECT_EQ(inkBox(sortFilm().frameBuffer(), black, box.left, box.top, box.right, box.bottom).count, box.count);
+    EXPECT_EQ(
+        inkBox(sortFilm().frameBuffer(), black, box.left, box.top, box.right, box.bottom).count,
+        box.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(

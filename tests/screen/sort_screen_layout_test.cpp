@@ -32,7 +32,8 @@ TEST_F(LayoutTest, AxesAndArrowHeadsAreYellowLinesWithBothEndsDrawn) {
 TEST_F(LayoutTest, LabelsStandAtTheirTopLeftCorners) {
     loadSpread(50);
     openSortScreen();
-    const InkBox betrag = inkBox(sortFilm().frameBuffer(), yellow, 19, 0, 200, 40); // right of the vertical axis' arrow
+    const InkBox betrag = inkBox(sortFilm().frameBuffer(), yellow, 19, 0, 200,
+                                 40); // right of the vertical axis' arrow
     EXPECT_FALSE(betrag.empty());
     EXPECT_GE(betrag.left, 19);
     EXPECT_LE(betrag.left, 20);
@@ -40,7 +41,8 @@ TEST_F(LayoutTest, LabelsStandAtTheirTopLeftCorners) {
     EXPECT_LE(betrag.top, 9);
     EXPECT_LE(betrag.right, 80);
 
-    const InkBox belowAxis = inkBox(sortFilm().frameBuffer(), yellow, 560, 471, 626, 479); // "Position" under the axis
+    const InkBox belowAxis =
+        inkBox(sortFilm().frameBuffer(), yellow, 560, 471, 626, 479); // "Position" under the axis
     EXPECT_FALSE(belowAxis.empty());
     EXPECT_GE(belowAxis.left, 580);
     EXPECT_TRUE(inkBox(sortFilm().frameBuffer(), yellow, 560, 440, 626, 469).empty());

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 // Keeps the program-wide records that a run through the program changes (the
-// settings of the dialog and of the films, the result table, the element arrays and count, the counters and
-// the graphics switch) and puts them back when the guard goes, so that no test
-// leaves them to the next.
+// settings of the dialog and of the films, the result table, the element arrays and count, the
+// counters and the graphics switch) and puts them back when the guard goes, so that no test leaves
+// them to the next.
 class ScopedProgramRecords {
   public:
     ScopedProgramRecords() = default;

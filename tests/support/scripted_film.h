@@ -148,8 +148,7 @@ class ScriptedFilm {
   public:
     explicit ScriptedFilm(std::int64_t sliceMicros = 0)
         : film(host, [this, sliceMicros](const gfx::FrameBuffer&) {
-              return std::make_unique<ScriptedFilmDevice>(film, script, record, host,
-                                                          sliceMicros);
+              return std::make_unique<ScriptedFilmDevice>(film, script, record, host, sliceMicros);
           }) {
         film.setMarkCostMicros(0);
     }

@@ -99,9 +99,8 @@ int main(int argc, char** argv) {
     }
     gfx::DisplayRecord display;
     TestFilmHost host;
-    gfx::Film film(host, [&display](const gfx::FrameBuffer& buffer) {
-        return openWindow(buffer, display);
-    });
+    gfx::Film film(
+        host, [&display](const gfx::FrameBuffer& buffer) { return openWindow(buffer, display); });
     const SortFilmBinding bound(film);
     loadScatteredValues();
     setGraphicsOn(true);

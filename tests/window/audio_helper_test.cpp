@@ -1,6 +1,6 @@
-#include "platform/window_link/launch.h"
 #include "platform/window/audio_helper.h"
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 
 #include <cstdlib>

@@ -5,8 +5,8 @@
 
 namespace {
 
-using windowlink::KeyMessage;
 using windowlink::KeyCode;
+using windowlink::KeyMessage;
 
 SDL_Event keyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};

@@ -1,5 +1,5 @@
-#include "platform/window_link/launch.h"
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 

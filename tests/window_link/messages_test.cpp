@@ -153,8 +153,7 @@ TEST(MessagesTest, BytesThatBreakTheRulesOfAMessageFromTheWindowStopTheDecoder) 
 }
 
 TEST(MessagesTest, ATitleIsCutToItsLimit) {
-    const std::vector<std::uint8_t> wire =
-        wireOf<ToWindow>({TitleMessage{std::string(1000, 'x')}});
+    const std::vector<std::uint8_t> wire = wireOf<ToWindow>({TitleMessage{std::string(1000, 'x')}});
     MessageDecoder<ToWindow> decoder;
     decoder.feed(wire.data(), wire.size());
     EXPECT_EQ(decoder.next(), ToWindow(TitleMessage{std::string(maxTitleBytes, 'x')}));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/picture/frame_buffer.h"
 #include "platform/display/presenter.h"
+#include "platform/picture/frame_buffer.h"
 
 #include <cstdint>
 

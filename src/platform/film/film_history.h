@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/film/film_view.h"
+#include "platform/film/ring_buffer.h"
 #include "platform/picture/frame_buffer.h"
 #include "platform/picture/frame_journal.h"
-#include "platform/film/ring_buffer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 namespace windowhelper {
 
 namespace {
-using windowlink::KeyMessage;
 using windowlink::KeyCode;
+using windowlink::KeyMessage;
 
 std::optional<KeyCode> specialKey(SDL_Keycode code, bool shift) {
     switch (code) {

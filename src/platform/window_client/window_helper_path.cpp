@@ -5,7 +5,6 @@
 
 namespace gfx {
 
-
 std::vector<std::string> windowHelperCandidates(const std::string& programPath) {
     return privatePartCandidates(programPath, windowlink::windowProgramName);
 }

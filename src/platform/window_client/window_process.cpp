@@ -94,8 +94,8 @@ int spawnHelper(const std::string& path, int socket, int picture, pid_t& pid) {
     if (picture >= 0) {
         posix_spawn_file_actions_adddup2(&files, picture, pictureDescriptor);
     }
-    posix_spawn_file_actions_addclosefrom_np(&files,
-                                             (picture >= 0 ? pictureDescriptor : socketDescriptor) + 1);
+    posix_spawn_file_actions_addclosefrom_np(
+        &files, (picture >= 0 ? pictureDescriptor : socketDescriptor) + 1);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);

@@ -13,7 +13,8 @@ bool wouldBlock(int error) {
 }
 } // namespace
 
-template <typename Outgoing, typename Incoming> MessageSocket<Outgoing, Incoming>::~MessageSocket() {
+template <typename Outgoing, typename Incoming>
+MessageSocket<Outgoing, Incoming>::~MessageSocket() {
     if (fd_ >= 0) {
         ::close(fd_);
     }

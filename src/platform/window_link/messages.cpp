@@ -116,8 +116,7 @@ class Reader {
     bool ok_ = true;
 };
 
-template <typename Message>
-void append(std::vector<std::uint8_t>& wire, const Message& message) {
+template <typename Message> void append(std::vector<std::uint8_t>& wire, const Message& message) {
     const std::size_t start = wire.size();
     wire.resize(start + headerBytes, 0);
     std::visit(
