@@ -42,11 +42,12 @@ inline constexpr auto algorithmShowings = std::to_array<AlgorithmShowing>({
     {straightRadixSort, "Sortiere mit Straight Radix Sort...", InfoPage::straightRadixSort},
 });
 
-static_assert(firstShowingFault(algorithmShowings, sortCatalogue) != ShowingFault::rowCountDiffers,
+static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() !=
+                  ShowingFault::rowCountDiffers,
               "algorithmShowings needs one row for every sort of sortCatalogue, and no more");
-static_assert(firstShowingFault(algorithmShowings, sortCatalogue) != ShowingFault::procedureTwice,
+static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() != ShowingFault::procedureTwice,
               "algorithmShowings has two rows of the same procedure");
-static_assert(firstShowingFault(algorithmShowings, sortCatalogue) != ShowingFault::outOfOrder,
+static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() != ShowingFault::outOfOrder,
               "algorithmShowings must list the procedures in the order of sortCatalogue");
 
 namespace detail {

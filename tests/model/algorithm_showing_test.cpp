@@ -1,46 +1,51 @@
 #include "model/algorithm_showing.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace {
 
 // A sorts' table of three and the dialogs' rows measured against it.
-const std::vector<SortEntry> threeSorts{
+constexpr auto threeSorts = std::to_array<SortEntry>({
     {"Bubble Sort", bubbleSort, bubbleSortTitle},
     {"Shell Sort", shellSort, shellSortTitle},
     {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle},
-};
+});
 
-AlgorithmShowing rowOf(SortProcedure procedure) {
+constexpr AlgorithmShowing rowOf(SortProcedure procedure) {
     return {procedure, "Sortiere mit ...", InfoPage::general};
 }
+
+constexpr std::array inOrder{rowOf(bubbleSort), rowOf(shellSort), rowOf(heapSortTopDown)};
+constexpr std::array oneMissing{rowOf(bubbleSort), rowOf(shellSort)};
+constexpr std::array oneTooMany{rowOf(bubbleSort), rowOf(shellSort), rowOf(heapSortTopDown),
+                                rowOf(rippleSort)};
+constexpr std::array<AlgorithmShowing, 0> none{};
+constexpr std::array twice{rowOf(bubbleSort), rowOf(shellSort), rowOf(bubbleSort)};
+constexpr std::array exchanged{rowOf(bubbleSort), rowOf(heapSortTopDown), rowOf(shellSort)};
+constexpr std::array foreign{rowOf(bubbleSort), rowOf(rippleSort), rowOf(heapSortTopDown)};
 
 TEST(AlgorithmShowingTest, RowsMustNameEverySortOnceInTheTablesOrder) {
     const struct {
         std::string what;
-        std::vector<SortProcedure> rows;
-        ShowingFault fault;
+        ShowingFault found;
+        ShowingFault expected;
     } cases[] = {
-        {"every sort in order", {bubbleSort, shellSort, heapSortTopDown}, ShowingFault::none},
-        {"a sort without a row", {bubbleSort, shellSort}, ShowingFault::rowCountDiffers},
-        {"a row too many",
-         {bubbleSort, shellSort, heapSortTopDown, rippleSort},
+        {"every sort in order", firstShowingFault<inOrder, threeSorts>(), ShowingFault::none},
+        {"a sort without a row", firstShowingFault<oneMissing, threeSorts>(),
          ShowingFault::rowCountDiffers},
-        {"no rows", {}, ShowingFault::rowCountDiffers},
-        {"a procedure twice", {bubbleSort, shellSort, bubbleSort}, ShowingFault::procedureTwice},
-        {"two rows exchanged", {bubbleSort, heapSortTopDown, shellSort}, ShowingFault::outOfOrder},
-        {"a procedure the table lacks",
-         {bubbleSort, rippleSort, heapSortTopDown},
+        {"a row too many", firstShowingFault<oneTooMany, threeSorts>(),
+         ShowingFault::rowCountDiffers},
+        {"no rows", firstShowingFault<none, threeSorts>(), ShowingFault::rowCountDiffers},
+        {"a procedure twice", firstShowingFault<twice, threeSorts>(), ShowingFault::procedureTwice},
+        {"two rows exchanged", firstShowingFault<exchanged, threeSorts>(),
+         ShowingFault::outOfOrder},
+        {"a procedure the table lacks", firstShowingFault<foreign, threeSorts>(),
          ShowingFault::outOfOrder},
     };
     for (const auto& c : cases) {
-        std::vector<AlgorithmShowing> rows;
-        for (const SortProcedure procedure : c.rows) {
-            rows.push_back(rowOf(procedure));
-        }
-        EXPECT_EQ(firstShowingFault(rows, threeSorts), c.fault) << c.what;
+        EXPECT_EQ(c.found, c.expected) << c.what;
     }
 }
 
