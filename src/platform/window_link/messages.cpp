@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace windowlink {
 
@@ -130,26 +131,34 @@ template <typename Message> void append(std::vector<std::uint8_t>& wire, const M
     std::memcpy(wire.data() + start + 4, &length, sizeof length);
 }
 
-// The message of that kind among the alternatives of one direction, read
-// from its payload; none for a kind of no alternative, or a payload the
-// message's walk refuses.
-template <typename Message, std::size_t index = 0>
-std::optional<Message> decode(std::uint8_t kind, const std::uint8_t* payload, std::size_t length) {
-    if constexpr (index == std::variant_size_v<Message>) {
-        return std::nullopt;
-    } else {
-        using Alternative = std::variant_alternative_t<index, Message>;
-        if (kind != Alternative::kind) {
-            return decode<Message, index + 1>(kind, payload, length);
-        }
-        Alternative message;
-        Reader reader(payload, length);
-        Alternative::walk(message, reader);
-        if (!reader.complete()) {
-            return std::nullopt;
-        }
-        return Message{std::move(message)};
+// Reads the payload as the alternative of that kind into the message, if the
+// kind is its own: true once read, false for a payload its walk refuses.
+template <typename Alternative, typename Message>
+bool decodeAs(std::uint8_t kind, const std::uint8_t* payload, std::size_t length, Message& message,
+              bool& known) {
+    if (kind != Alternative::kind) {
+        return true;
     }
+    known = true;
+    Alternative& alternative = message.template emplace<Alternative>();
+    Reader reader(payload, length);
+    Alternative::walk(alternative, reader);
+    return reader.complete();
+}
+
+// The message of that kind among the alternatives of one direction, read
+// from its payload into the message; false for a kind of no alternative, or
+// a payload the message's walk refuses.
+template <typename Message>
+bool decode(std::uint8_t kind, const std::uint8_t* payload, std::size_t length, Message& message) {
+    bool known = false;
+    const bool read = [&]<std::size_t... index>(std::index_sequence<index...>) {
+        return (decodeAs<std::variant_alternative_t<index, Message>>(kind, payload, length, message,
+                                                                     known) &&
+                ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<Message>>{});
+    return known && read;
 }
 
 } // namespace
@@ -187,8 +196,8 @@ template <typename Message> std::optional<Message> MessageDecoder<Message>::next
     if (buffer_.size() - read_ < headerBytes + length) {
         return std::nullopt;
     }
-    std::optional<Message> message = decode<Message>(header[0], header + headerBytes, length);
-    if (!message) {
+    std::optional<Message> message{std::in_place};
+    if (!decode(header[0], header + headerBytes, length, *message)) {
         failed_ = true;
         return std::nullopt;
     }
