@@ -1,12 +1,12 @@
 #include "platform/curses_backend/terminal_backend.h"
 
-#include "platform/terminal/curses_after_stop.h"
-#include "platform/terminal/curses_colours.h"
 #include "platform/curses_backend/terminal_glyph.h"
 #include "platform/curses_backend/terminal_locale.h"
 #include "platform/curses_backend/terminal_mouse.h"
 #include "platform/curses_backend/terminal_restore.h"
 #include "platform/curses_backend/terminal_small_message.h"
+#include "platform/terminal/curses_after_stop.h"
+#include "platform/terminal/curses_colours.h"
 
 #include <csignal>
 #include <cstdio>
@@ -109,12 +109,14 @@ TerminalOpening newTerminalBackend() {
 
 TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     set_term(terminal_);
-    armTerminalRestore();
     switchOffFlowControl(); // before curses writes anything: a stopped output would hold it
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // The program's modes are set, and curses has written nothing yet: from
+    // here on a signal leaves its screen too, and a continue sets these modes.
+    armTerminalRestore();
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     learnCommonKeySequences();

@@ -11,17 +11,22 @@
 //
 // A fatal signal (fatalTerminalSignals()) then ends the process by that same
 // signal, with its default action (status 128+n, a core where the signal
-// leaves one). A stop (Ctrl+Z) stops it as usual; when it is continued the
-// program's modes and screen come back, and stopsSurvived() counts up so
-// that whoever draws can repaint. Signals ignored when the handlers are
-// installed stay ignored.
+// leaves one). A stop (Ctrl+Z, SIGTTIN, SIGTTOU) stops it as usual. Whenever
+// the process is continued (SIGCONT, also after a SIGSTOP, which no handler
+// sees) the program's modes and screen come back, and stopsSurvived() counts
+// up so that whoever draws can repaint. While the process is in the
+// background of its terminal the handlers leave the terminal to whoever has
+// it. Signals ignored when the handlers are installed stay ignored.
 
-// The signals whose default action ends the process.
+// The signals whose default action ends the process, as the system lists
+// them: every signal it has, real-time signals included, but those whose
+// default action ignores them, stops or continues the process, and SIGKILL.
 std::span<const int> fatalTerminalSignals();
 
 // Installs the handlers (the first time) and arms them for the terminal on
 // fd: leave is written and shellModes set when a signal comes, enter written
-// after a stop. Texts longer than the room kept for them are cut.
+// and the terminal's modes of now set again when the process is continued.
+// Texts longer than the room kept for them are cut.
 void armTerminalSignals(int fd, const termios& shellModes, std::string_view leave,
                         std::string_view enter);
 // The terminal is the shell's again: the handlers only end or stop the process.
