@@ -127,11 +127,15 @@ enter_timed_run() {
         e2e_keys M-m
         e2e_wait_for "$states_headline"
     done
-    # The progress window stands at (10,10)-(70,15), its text centred on line 12.
+    # The progress window stands at (10,10)-(70,15), its text centred on line 12: either sort
+    # of the run, as the machine was quick.
     e2e_expect_eq "$(e2e_text 10 10 1)" "╔" "progress window's top left corner"
     e2e_expect_eq "$(e2e_text 69 14 1)" "╝" "progress window's bottom right corner"
-    e2e_expect_eq "$(e2e_text 11 12 58)" "$(printf '%15s%s%16s' '' 'Sortiere mit Bubble Sort...' '')" \
-        "text of the progress window"
+    local text
+    text=$(e2e_text 11 12 58)
+    [ "$text" = "$(printf '%15s%s%16s' '' 'Sortiere mit Bubble Sort...' '')" ] ||
+        [ "$text" = "$(printf '%15s%s%16s' '' 'Sortiere mit Ripple Sort...' '')" ] ||
+        e2e_fail "text of the progress window: \"$text\""
     echo "caught in the timed run after $attempt runs that ended too soon"
 }
 

@@ -227,6 +227,42 @@ TEST_F(TerminalSignalsTest, AContinueAfterAStopNoHandlerSawTakesTheTerminalAgain
     EXPECT_TRUE(sameModes(currentModes(), programModes(shellModes_)));
 }
 
+// Giving the terminal back for good under a hold: a continue that comes
+// meanwhile finds the handlers disarmed and takes the terminal no more.
+TEST_F(TerminalSignalsTest, AContinueWhileTheTerminalIsGivenBackForGoodLeavesItAlone) {
+    ASSERT_GE(slave_, 0);
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t pid = child([&ready, &go] {
+        const JobControlHold hold;
+        char byte = 0;
+        if (write(ready[1], "r", 1) != 1 || read(go[0], &byte, 1) != 1) {
+            return false;
+        }
+        disarmTerminalSignals();
+        return true;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(pid, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    tcsetattr(slave_, TCSANOW, &shellModes_);
+    kill(pid, SIGCONT);
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) {
+        close(fd);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(writtenSoFar(), "");
+    EXPECT_TRUE(sameModes(currentModes(), shellModes_));
+}
+
 // A session of its own on the terminal, as a terminal window starts a
 // program without a shell: its process group is orphaned, and the system
 // does not stop it on Ctrl+Z. The handler gives the terminal back and takes

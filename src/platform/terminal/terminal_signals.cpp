@@ -234,9 +234,7 @@ std::span<const int> fatalTerminalSignals() {
 
 void armTerminalSignals(int fd, const termios& shellModes, std::string_view leave,
                         std::string_view enter) {
-    const sigset_t jobControl = jobControlSignals();
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &jobControl, &before);
+    const JobControlHold hold;
     armed = 0;
     restore.fd = fd;
     restore.shellModes = shellModes;
@@ -248,11 +246,19 @@ void armTerminalSignals(int fd, const termios& shellModes, std::string_view leav
     givenBack = 0;
     installHandlersOnce();
     armed = 1;
-    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void disarmTerminalSignals() {
     armed = 0;
+}
+
+JobControlHold::JobControlHold() {
+    const sigset_t jobControl = jobControlSignals();
+    sigprocmask(SIG_BLOCK, &jobControl, &before_);
+}
+
+JobControlHold::~JobControlHold() {
+    sigprocmask(SIG_SETMASK, &before_, nullptr);
 }
 
 unsigned long stopsSurvived() {

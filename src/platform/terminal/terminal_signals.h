@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <span>
 #include <string_view>
 #include <termios.h>
@@ -31,6 +32,20 @@ void armTerminalSignals(int fd, const termios& shellModes, std::string_view leav
                         std::string_view enter);
 // The terminal is the shell's again: the handlers only end or stop the process.
 void disarmTerminalSignals();
+
+// Holds the stops and the continue back while it lives, so that giving the
+// terminal back for good and disarming happen as one: a continue in between
+// would take the terminal again. Fatal signals still come through.
+class JobControlHold {
+  public:
+    JobControlHold();
+    ~JobControlHold();
+    JobControlHold(const JobControlHold&) = delete;
+    JobControlHold& operator=(const JobControlHold&) = delete;
+
+  private:
+    sigset_t before_;
+};
 
 // How many times the process was continued after a stop while armed.
 unsigned long stopsSurvived();
