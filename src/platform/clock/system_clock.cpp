@@ -46,7 +46,10 @@ bool SystemClock::waitForInput(int fd, std::int64_t deadline) {
         if (ready > 0 && (watched.revents & POLLIN) != 0) {
             return true;
         }
-        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+        if (ready < 0 && errno == EINTR) {
+            return true; // a signal: whoever reads the input sees to what it changed
+        }
+        if (ready != 0) {
             sleepUntilMicros(deadline); // hung up, or a descriptor that cannot be watched
             return false;
         }
