@@ -11,6 +11,12 @@ void PresentPolicy::start() {
     lastPresent_ = currentClock().nowMicros() - (frameMicros - firstFrameMicros);
 }
 
+void PresentPolicy::switchTo(Presenter& presenter, const FrameBuffer& buffer) {
+    presenter_ = &presenter;
+    buffer_ = &buffer;
+    changed_ = true;
+}
+
 void PresentPolicy::drawn(std::int64_t now) {
     changed_ = true;
     presentIfDue(now);
@@ -26,11 +32,11 @@ bool PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst, int hos
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
         const bool hostInput = clock.waitForInput(hostInputFd, std::min(deadline, nextFrame(now)));
-        if (presenter_.pumpEvents()) {
+        if (presenter_->pumpEvents()) {
             changed_ = true;
         }
         presentIfDue(clock.nowMicros());
-        if (hostInput || presenter_.hasInput()) {
+        if (hostInput || presenter_->hasInput()) {
             return hostInput; // a key: the film acts on it first
         }
     }
@@ -48,10 +54,10 @@ std::int64_t PresentPolicy::nextFrame(std::int64_t now) const {
 }
 
 void PresentPolicy::present(std::int64_t now) {
-    presenter_.present(buffer_);
+    presenter_->present(*buffer_);
     changed_ = false;
     lastPresent_ = now;
-    if (presenter_.pumpEvents()) {
+    if (presenter_->pumpEvents()) {
         changed_ = true;
     }
 }

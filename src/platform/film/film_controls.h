@@ -20,6 +20,7 @@ enum class FilmCommand {
     faster,      // speed times 2, up to 16
     slower,      // speed times 1/2, down to 1/16
     toggleSound, // the marks' tones on or off
+    toggleView,  // the host's own view of the film (the teaching view) on or off
 };
 
 // While a film is held it sleeps in slices this long between looking for

@@ -79,6 +79,9 @@ void WindowDevice::drawn() {
         fallback_->drawn();
         return;
     }
+    if (view_ != nullptr) {
+        return; // the film's picture changes behind the view
+    }
     const std::int64_t now = currentClock().nowMicros();
     presenter_->noteChange(now);
     policy_->drawn(now);
@@ -141,6 +144,49 @@ SoundFault WindowDevice::soundFault() const {
         return fallback_->soundFault();
     }
     return presenter_ ? presenter_->soundFault() : soundFault_;
+}
+
+std::optional<ViewSurface> WindowDevice::viewSurface() {
+    if (fallback_) {
+        return fallback_->viewSurface();
+    }
+    return ViewSurface{ViewSurface::Kind::pixels, windowlink::pictureWidth,
+                       windowlink::pictureHeight};
+}
+
+void WindowDevice::showView(const FrameBuffer& view) {
+    if (fallback_) {
+        fallback_->showView(view);
+        return;
+    }
+    if (view_ != &view) {
+        view_ = &view;
+        presenter_->showAnew();
+        policy_->switchTo(*presenter_, view);
+    }
+    const std::int64_t now = currentClock().nowMicros();
+    presenter_->noteChange(now);
+    policy_->drawn(now);
+    checkWindow();
+}
+
+void WindowDevice::showView(const CellGrid& view) {
+    if (fallback_) {
+        fallback_->showView(view);
+    }
+}
+
+void WindowDevice::showFilm() {
+    if (fallback_) {
+        fallback_->showFilm();
+        return;
+    }
+    if (view_ != nullptr) {
+        view_ = nullptr;
+        presenter_->showAnew();
+        policy_->switchTo(*presenter_, *buffer_);
+        drawn();
+    }
 }
 
 void WindowDevice::checkWindow() {

@@ -56,6 +56,11 @@ class WindowDevice final : public Device {
     // Through the window process; on the fallback device once there is one.
     void tone(const ToneRequest& tone) override;
     SoundFault soundFault() const override;
+    // Pixels of the window's picture; the fallback device's surface once there is one.
+    std::optional<ViewSurface> viewSurface() override;
+    void showView(const FrameBuffer& view) override;
+    void showView(const CellGrid& view) override;
+    void showFilm() override;
 
   private:
     void checkWindow();
@@ -69,6 +74,7 @@ class WindowDevice final : public Device {
     DisplayRecord& display_;
     WindowFilmStats* stats_;
     const FrameBuffer* buffer_ = nullptr;
+    const FrameBuffer* view_ = nullptr; // shown in place of the film's picture
     std::unique_ptr<WindowProcess> process_;
     std::optional<WindowPresenter> presenter_;
     std::optional<PresentPolicy> policy_;
