@@ -6,5 +6,6 @@
 struct ProgramOptions {
     bool report = false; // a measurement series instead of the dialog
     bool sound = false;  // the films start with their marks' tones on
+    bool teaching = false; // the films start in the teaching view
     ReportOptions reportOptions;
 };
