@@ -57,11 +57,14 @@ void drawColumn(gfx::CellGrid& cells, int column, int top, int lines, int height
 
 void drawBars(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text, int top,
               int lines) {
-    const int columns = cells.size().columns - 2;
     const int count = model.count();
-    if (count <= 0 || columns <= 0) {
+    const int room = cells.size().columns - 2;
+    if (count <= 0 || room <= 0) {
         return;
     }
+    // As wide as the count allows, centred.
+    const int columns = count <= room ? room / count * count : room;
+    const int left = 1 + (room - columns) / 2;
     for (int column = 0; column < columns; ++column) {
         const ColumnElements of = elementsOf(column, columns, count);
         int height = 0;
@@ -76,9 +79,9 @@ void drawBars(gfx::CellGrid& cells, const LessonModel& model, const LessonText& 
             }
             band = std::max(band, bandColour(model, text, i));
         }
-        drawColumn(cells, column + 1, top, lines, height, colour);
-        cells.at(column + 1, top + lines) = {U' ', lessonColour::background,
-                                             static_cast<std::uint8_t>(band)};
+        drawColumn(cells, left + column, top, lines, height, colour);
+        cells.at(left + column, top + lines) = {U' ', lessonColour::background,
+                                                static_cast<std::uint8_t>(band)};
     }
 }
 
@@ -90,8 +93,9 @@ void drawLegend(gfx::CellGrid& cells, const LessonText& text, int line) {
     }
 }
 
-void drawSteps(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text, int top,
-               int lines) {
+// Returns the line after the steps.
+int drawSteps(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text, int top,
+              int lines) {
     const int count = std::min(text.lineCount(), lines);
     for (int line = 1; line <= count; ++line) {
         const bool running = model.state().line == line;
@@ -103,6 +107,7 @@ void drawSteps(gfx::CellGrid& cells, const LessonModel& model, const LessonText&
             cells.at(column, row).background = static_cast<std::uint8_t>(background);
         }
     }
+    return top + count;
 }
 
 } // namespace
@@ -122,7 +127,7 @@ void drawLessonCells(const LessonModel& model, const LessonText& text,
     const int stepLines = free - barLines;
     drawBars(cells, model, text, 1, barLines);
     drawLegend(cells, text, barLines + 2);
-    drawSteps(cells, model, text, barLines + 3, stepLines);
-    put(cells, 1, lines - 2, variablesLine(model, text), lessonColour::compared);
+    const int after = drawSteps(cells, model, text, barLines + 3, stepLines);
+    put(cells, 1, std::min(after, lines - 2), variablesLine(model, text), lessonColour::compared);
     put(cells, 1, lines - 1, status.help, lessonColour::dimText);
 }
