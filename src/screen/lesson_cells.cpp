@@ -49,8 +49,9 @@ void drawColumn(gfx::CellGrid& cells, int column, int top, int lines, int height
     for (int line = 0; line < lines; ++line) {
         const int fromBottom = line * 8;
         const int eighths = std::clamp(height - fromBottom, 0, 8);
-        const char32_t glyph =
-            eighths == 8 ? fullBlock : eighths == 0 ? U' ' : lowerEighth + (eighths - 1);
+        const char32_t glyph = eighths == 8   ? fullBlock
+                               : eighths == 0 ? U' '
+                                              : lowerEighth + (eighths - 1);
         cells.at(column, top + lines - 1 - line) = {glyph, fg, lessonColour::background};
     }
 }
@@ -71,8 +72,9 @@ void drawBars(gfx::CellGrid& cells, const LessonModel& model, const LessonText& 
         int colour = lessonColour::bar;
         int band = lessonColour::background;
         for (int i = of.first; i <= of.last; ++i) {
-            height = std::max(height, std::max(1, static_cast<int>(std::lround(
-                                                      barHeight(model.value(i)) * lines * 8))));
+            height = std::max(
+                height,
+                std::max(1, static_cast<int>(std::lround(barHeight(model.value(i)) * lines * 8))));
             const int candidate = barColour(model, text, i);
             if (i == of.first || barColourRank(candidate) > barColourRank(colour)) {
                 colour = candidate;

@@ -83,8 +83,8 @@ int barColourRank(int colour) {
 int bandColour(const LessonModel& model, const LessonText& text, int index) {
     for (std::size_t slot = 0; slot < lessonRegionSlots; ++slot) {
         const LessonSpan& span = model.state().regions[slot];
-        if (text.regions[slot].role != LessonRole::none && span.from != 0 &&
-            index >= span.from && index <= span.to) {
+        if (text.regions[slot].role != LessonRole::none && span.from != 0 && index >= span.from &&
+            index <= span.to) {
             return colourOfRole(text.regions[slot].role);
         }
     }

@@ -130,7 +130,7 @@ void LessonModel::noteStateChanges() {
 
 void LessonModel::note(std::uint32_t field, std::int32_t before, std::int32_t after) {
     const Change change{field, before, after};
-    if (changes_.size() < keptChanges) {
+    if (changes_.size() < keptChanges_) {
         changes_.push_back(change);
     } else {
         changes_[first_] = change; // the oldest goes

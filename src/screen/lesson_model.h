@@ -34,6 +34,10 @@ struct LessonState {
 // keeps shows the oldest state it can give.
 class LessonModel {
   public:
+    // Keeps at most that many changes (2^22 take 48 MiB).
+    explicit LessonModel(std::size_t keptChanges = std::size_t{1} << 22)
+        : keptChanges_(keptChanges > 0 ? keptChanges : 1) {}
+
     // Starts with the values of elements 0..count, none final, nothing told.
     void start(const std::int16_t* values, int count);
 
@@ -64,7 +68,6 @@ class LessonModel {
         std::int32_t before;
         std::int32_t after;
     };
-    static constexpr std::size_t keptChanges = std::size_t{1} << 22;
 
     void goLive();
     void note(std::uint32_t field, std::int32_t before, std::int32_t after);
@@ -73,11 +76,12 @@ class LessonModel {
     std::uint64_t oldest() const { return end_ - changes_.size(); }
     const Change& changeAt(std::uint64_t position) const;
 
+    std::size_t keptChanges_;
     int count_ = 0;
     std::vector<std::int16_t> values_;
     std::vector<std::uint8_t> final_;
     LessonState state_;
-    LessonState noted_; // the state at the last mark
+    LessonState noted_;           // the state at the last mark
     std::vector<Change> changes_; // a ring of the newest kept changes
     std::size_t first_ = 0;       // index in changes_ of the oldest
     std::uint64_t end_ = 0;       // position after the newest change

@@ -19,8 +19,8 @@ constexpr int bandHeight = 4;
 // signs in letters it has.
 std::string strokeText(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> replacements[] = {
-        {"·", "-"}, {"←", "<"}, {"→", ">"}, {"−", "-"}, {"×", "x"}, {"½", "1/2"}, {"¼", "1/4"},
-        {"–", "-"}};
+        {"·", "-"}, {"←", "<"},   {"→", ">"},   {"−", "-"},
+        {"×", "x"}, {"½", "1/2"}, {"¼", "1/4"}, {"–", "-"}};
     std::string out(text);
     for (const auto& [from, to] : replacements) {
         for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at)) {
@@ -51,7 +51,8 @@ void drawBars(gfx::Canvas& canvas, const LessonModel& model, const LessonText& t
     for (int i = 1; i <= count; ++i) {
         const int left = margin + static_cast<int>((i - 1) * barWidth);
         const int right = std::max(left, margin + static_cast<int>(i * barWidth) - 1 - gap);
-        const int height = std::max(1, static_cast<int>(barHeight(model.value(i)) * (bottom - top)));
+        const int height =
+            std::max(1, static_cast<int>(barHeight(model.value(i)) * (bottom - top)));
         canvas.setFillStyle(gfx::FillPattern::solid, barColour(model, text, i));
         canvas.bar(left, bottom - height, right, bottom - 1);
         canvas.setFillStyle(gfx::FillPattern::solid, bandColour(model, text, i));

@@ -42,8 +42,8 @@ inline constexpr std::size_t lessonRegionSlots = 2;
 inline constexpr std::size_t lessonMostLines = 16;
 
 struct LessonText {
-    std::array<const char*, lessonMostLines> lines{};             // nullptr after the last
-    std::array<const char*, lessonVariableSlots> variables{};     // nullptr: unused slot
+    std::array<const char*, lessonMostLines> lines{};         // nullptr after the last
+    std::array<const char*, lessonVariableSlots> variables{}; // nullptr: unused slot
     std::array<LessonLandmark, lessonMarkSlots> marks{};
     std::array<LessonLandmark, lessonRegionSlots> regions{};
 

@@ -4,9 +4,9 @@
 #include "screen/film_report.h"
 #include "screen/mark_layout.h"
 #include "screen/mark_tone.h"
+#include "screen/sort_film.h"
 
 #include <optional>
-#include "screen/sort_film.h"
 
 bool graphicsOn = false;
 

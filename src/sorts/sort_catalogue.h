@@ -23,11 +23,14 @@ struct SortEntry {
 
 inline constexpr auto sortCatalogue = std::to_array<SortEntry>({
     {"Bubble Sort", bubbleSort, bubbleSortTitle, &bubbleSortLesson},
-    {"Bubble Sort (optimiert)", bubbleSortOptimized, bubbleSortOptimizedTitle, &bubbleSortOptimizedLesson},
+    {"Bubble Sort (optimiert)", bubbleSortOptimized, bubbleSortOptimizedTitle,
+     &bubbleSortOptimizedLesson},
     {"Ripple Sort", rippleSort, rippleSortTitle, &rippleSortLesson},
     {"Shaker Sort", shakerSort, shakerSortTitle, &shakerSortLesson},
-    {"Quick Sort (rekursiv)", quickSortRecursive, quickSortRecursiveTitle, &quickSortRecursiveLesson},
-    {"Quick Sort (iterativ)", quickSortIterative, quickSortIterativeTitle, &quickSortIterativeLesson},
+    {"Quick Sort (rekursiv)", quickSortRecursive, quickSortRecursiveTitle,
+     &quickSortRecursiveLesson},
+    {"Quick Sort (iterativ)", quickSortIterative, quickSortIterativeTitle,
+     &quickSortIterativeLesson},
     {"Insertion Sort", insertionSort, insertionSortTitle, nullptr},
     {"Selection Sort", selectionSort, selectionSortTitle, nullptr},
     {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle, nullptr},
