@@ -17,6 +17,8 @@ constexpr FilmKey filmKeys[] = {
     {Key::printable, U'-', gfx::FilmCommand::slower},
     {Key::printable, U't', gfx::FilmCommand::toggleSound},
     {Key::printable, U'T', gfx::FilmCommand::toggleSound},
+    {Key::printable, U'l', gfx::FilmCommand::toggleView},
+    {Key::printable, U'L', gfx::FilmCommand::toggleView},
 };
 
 } // namespace
