@@ -90,6 +90,21 @@ x_wait_film_window() {
     done
 }
 
+# x_film_title: prints the title of the film's window (the film's status), if it stands.
+x_film_title() {
+    xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
+        awk -F'"' '/\("tavi-window" "tavi-window"\)/ { print $2; exit }'
+}
+
+# x_wait_film_title TEXT: waits (10 s) until the title of the film's window holds the text.
+x_wait_film_title() {
+    local deadline=$((SECONDS + 10))
+    until x_film_title | grep -qF -- "$1"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "film window's title \"$1\" did not appear: \"$(x_film_title)\""
+        sleep 0.05
+    done
+}
+
 # x_window_process: prints the process id of tavi's window process (tavi-window, a child of tavi).
 x_window_process() {
     local tavi
@@ -117,6 +132,9 @@ film_counts_for() {
 
 # expected ROW COUNT: "comparisons operations" of that row on reversed data.
 expected() { "$FILM_COUNTS" "$2" 1 | awk -v row="$1" '$1 == row { print $2, $3 }'; }
+
+# film_ms ROW COUNT: how long the film of that row on reversed data plays at least, in ms.
+film_ms() { "$FILM_COUNTS" "$2" 1 | awk -v row="$1" '$1 == row { print $4 }'; }
 
 # choose COUNT_UPS ROWS...: in a fresh main dialog, the element count that many
 # Up from 600, "umgekehrt sortiert", and only the algorithms of those rows.
@@ -148,13 +166,13 @@ expect_results() {
     done
 }
 
-# now_ms: the time in milliseconds.
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # expect_braille WHAT: the film shows in braille characters (U+2800..U+28FF) in the terminal.
 expect_braille() {
     e2e_screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3][\x80-\xbf]' || e2e_fail "$1: no film in the terminal"
 }
+
+# terminal_film_step: the step the status of a film in the 80x25 terminal shows (line 23), if any.
+terminal_film_step() { e2e_line 23 | sed -n 's/.* Schritt \([0-9][0-9]*\).*/\1/p'; }
 
 # expect_clean_end WHAT: Esc back to the main dialog and Esc out, exit 0, the terminal whole.
 expect_clean_end() {

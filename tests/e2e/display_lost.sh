@@ -1,7 +1,8 @@
 #!/bin/bash
-# The X display goes away during a window film (the server killed at once):
-# the film goes on in the terminal from the picture it had reached, with the
-# note in its last line; the next film of the run plays in the terminal too,
+# The X display goes away during a window film (the server killed at once
+# while the film is held): the film goes on in the terminal from the picture
+# it had reached, held as it was, with the note; the next film of the run
+# plays in the terminal too,
 # as the display is gone; the counts in "Auswertung" are exactly those of the
 # same data without a display; the terminal is whole after Esc. With the
 # display back, the next run's films are in the window again. Once with 50
@@ -21,24 +22,48 @@ note="Verbindung zum Bildschirm verloren – der Film läuft im Terminal weiter"
 x_start
 tavi="env DISPLAY=$X_DISPLAY $(printf '%q' "$1")"
 
+# hold_and_kill WHAT: P typed with Start holds the first film at its first
+# step; five steps on in the window, the server is killed, and the film stands
+# held in the terminal from that picture on, with the note above its status.
+hold_and_kill() {
+    e2e_keys M-s p
+    x_wait_film_window
+    x_wait_film_title "– Pause"
+    step=$(x_film_title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p')
+    for _ in $(seq 5); do
+        e2e_keys Right
+        step=$((step + 1))
+        x_wait_film_title "Schritt $step "
+    done
+    x_kill
+    e2e_wait_for "$note" 5
+    e2e_expect_text 0 22 "${note:0:20}" "$1: the note above the status"
+    e2e_wait_for "Schritt $step – Pause"
+    expect_braille "$1"
+}
+
 # --- 50 elements: the server killed in the first film, the second in the terminal ------
 e2e_start 80 25 "$tavi"
 e2e_wait_for "$E2E_HEADLINE"
 choose 3 "$QUICK_ROW" "$SELECTION_ROW"
 e2e_wait_for " [X] Selection Sort"
-e2e_keys M-s
-started=$(now_ms)
-x_wait_film_window
-sleep 1
-x_kill
-e2e_wait_for "$note" 5
-e2e_expect_text 0 24 "${note:0:20}" "the note in the last line"
-expect_braille "the first film after the loss"
-# Each film lasts 3.5 s: the second plays from 3.5 to 7 s after the start,
-# in the terminal, as there is no display to open.
-while [ $(($(now_ms) - started)) -lt 5000 ]; do sleep 0.05; done
+hold_and_kill "the first film after the loss"
+# Let go, the first film plays on to its end and the second begins: its steps
+# count from 1 again. Both films together last at least the second's length
+# and the first's after its first tenth.
+e2e_mark
+e2e_type p
+last=$step
+until [ -n "$shown" ] && [ "$shown" -lt "$last" ]; do
+    [ -n "$shown" ] && last=$shown
+    e2e_expect_no_screen "Auswertung" "the second film not seen"
+    shown=$(terminal_film_step)
+done
+e2e_freeze_in_film $(($(film_ms "$SELECTION_ROW" 50) + $(film_ms "$QUICK_ROW" 50) * 9 / 10)) \
+    "the second film"
 e2e_expect_screen "$note" "the second film, with the display gone"
 expect_braille "the second film, with the display gone"
+e2e_thaw
 expect_results "50 elements, server killed in the first film" 50 "$QUICK_ROW" "$SELECTION_ROW"
 
 # --- the display back: the next run's films are in the window again -----------------
@@ -56,12 +81,8 @@ e2e_start 80 25 "$tavi"
 e2e_wait_for "$E2E_HEADLINE"
 choose 0 "$QUICK_ROW"
 e2e_wait_for " [X] Quick Sort (rekursiv)"
-e2e_keys M-s
-x_wait_film_window
-sleep 1.5
-x_kill
-e2e_wait_for "$note" 5
-expect_braille "600 elements after the loss"
+hold_and_kill "600 elements after the loss"
+e2e_type p
 expect_results "600 elements, server killed" 600 "$QUICK_ROW"
 expect_clean_end "600 elements"
 

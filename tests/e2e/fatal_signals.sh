@@ -53,11 +53,12 @@ elif [ "$(cat /proc/sys/kernel/core_pattern)" = core ]; then
 fi
 
 # --- during a film in the terminal and in the information pages ------------------------------
+# P typed with Start holds the film at its first step until the signal comes.
 for signal in INT QUIT SEGV USR1; do
     start_tavi
-    e2e_keys Up Up Up M-s # 50 elements, Bubble Sort: a film of seven seconds
-    e2e_wait_gone "$main_headline"
-    sleep 0.5
+    e2e_keys Up Up Up M-s p # 50 elements, Bubble Sort
+    e2e_wait_for "Schritt"
+    e2e_wait_for "– Pause"
     e2e_signal "$signal"
     expect_ended_by "$signal" "during a film"
 done

@@ -12,10 +12,6 @@ tavi=$(printf '%q' "$1")
 
 main_headline="Demonstration von Sortieralgorithmen"
 progress="Sortiere mit "
-stopped_pid=""
-# A program stopped by the test must not outlive it.
-trap '[ -n "$stopped_pid" ] && kill -CONT "$stopped_pid" 2>/dev/null; e2e_stop' EXIT
-
 declare -A signal_number=([TERM]=15 [HUP]=1)
 
 # expect_ended_by SIGNAL WHEN: the program ended by the signal, the terminal restored.
@@ -48,14 +44,31 @@ expect_ended_by HUP "on a text page"
 
 # --- both signals during a timed run ---------------------------------------------------
 # 5000 elements with Bubble Sort and Ripple Sort. A Release build sorts them in
-# a tenth of a second, so the test stops the program as soon as the progress
-# window shows and signals it while it stands still in the run; if the run was
-# over before it stood still, the next attempt starts the run again.
+# a tenth of a second, so the test stops the program (SIGSTOP) as soon as the
+# progress window shows and signals it while it stands still in the run; if the
+# run was over before it stood still, the next attempt starts the run again.
 
-# stop_in_run PID: presses Start, stops the program when the progress window is
-# on screen; succeeds when the stopped program is still in the run.
+# progress_line NAME: the progress window's line of text for that sort, centred in its 58 cells.
+progress_line() {
+    local text="Sortiere mit $1..." left
+    left=$(((58 - ${#text}) / 2))
+    printf '%*s%s%*s' "$left" '' "$text" $((58 - left - ${#text})) ''
+}
+
+# shows_progress: the progress window stands at (10,10)-(70,15), its text on line 12 that of
+# one of the two sorts of the run.
+shows_progress() {
+    [ "$(e2e_text 10 10 1)" = "╔" ] && [ "$(e2e_text 69 14 1)" = "╝" ] || return 1
+    local line
+    line=$(e2e_text 11 12 58)
+    [ "$line" = "$(progress_line "Bubble Sort")" ] || [ "$line" = "$(progress_line "Ripple Sort")" ]
+}
+
+# stop_in_run: presses Start, stops the program when the progress window is on
+# screen; succeeds when the stopped program is still in the run, with all it
+# wrote before it stopped on the screen.
 stop_in_run() {
-    local pid=$1 deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + 20))
     e2e_keys M-s
     until e2e_screen | grep -qF "$progress"; do
         if e2e_screen | grep -qF "Auswertung"; then
@@ -63,12 +76,12 @@ stop_in_run() {
         fi
         [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no progress window after Start"
     done
-    kill -STOP "$pid"
-    stopped_pid=$pid
-    sleep 0.1 # anything already on its way to the terminal has arrived
-    e2e_screen | grep -qF "$progress" && return 0
-    kill -CONT "$pid"
-    stopped_pid=""
+    e2e_freeze
+    if shows_progress; then
+        e2e_settle
+        shows_progress && return 0
+    fi
+    e2e_thaw
     return 1
 }
 
@@ -78,31 +91,27 @@ for signal in TERM HUP; do
     e2e_wait_for " [X] Ripple Sort"
     pid=$(e2e_pid)
     attempt=0
-    until stop_in_run "$pid"; do
+    until stop_in_run; do
         attempt=$((attempt + 1))
         [ "$attempt" -lt 20 ] || e2e_fail "could not catch the program in the run in 20 attempts"
         e2e_wait_for "Feldstatus:" 20
         e2e_keys M-m
         e2e_wait_for "$main_headline"
     done
-    # The progress window stands at (10,10)-(70,15), its text centred on line 12.
-    e2e_expect_eq "$(e2e_text 10 10 1)" "╔" "progress window's top left corner"
-    e2e_expect_eq "$(e2e_text 69 14 1)" "╝" "progress window's bottom right corner"
-    e2e_expect_eq "$(e2e_text 11 12 58)" "$(printf '%15s%s%16s' '' 'Sortiere mit Bubble Sort...' '')" \
-        "text of the progress window"
+    echo "SIG$signal during the run of$(e2e_text 11 12 58 | sed 's/ *$//')"
     kill -s "$signal" "$pid"
-    kill -CONT "$pid"
-    stopped_pid=""
+    e2e_thaw
     expect_ended_by "$signal" "during a timed run"
     echo "SIG$signal during the run: caught after $attempt runs that ended too soon"
 done
 
 # --- both signals during a film in the terminal (no display) ---------------------------
+# P typed with Start holds the film at its first step until the signal comes.
 for signal in TERM HUP; do
     start_tavi
-    e2e_keys Up Up Up M-s # 50 elements, Bubble Sort: a film of seven seconds
-    e2e_wait_gone "$main_headline"
-    sleep 0.5
+    e2e_keys Up Up Up M-s p # 50 elements, Bubble Sort
+    e2e_wait_for "Schritt"
+    e2e_wait_for "– Pause"
     e2e_signal "$signal"
     expect_ended_by "$signal" "during a film"
 done
