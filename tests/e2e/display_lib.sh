@@ -105,6 +105,22 @@ x_wait_film_title() {
     done
 }
 
+# x_hold_and_step: Start with P typed after it holds the first film at its
+# first step; five steps on (one key at a time: the film takes a step per key
+# only while it is not still making the last) it stands held in the window
+# until the test lets it go. Sets step to the step it shows.
+x_hold_and_step() {
+    e2e_keys M-s p
+    x_wait_film_window
+    x_wait_film_title "– Pause"
+    step=$(x_film_title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p')
+    for _ in $(seq 5); do
+        e2e_keys Right
+        step=$((step + 1))
+        x_wait_film_title "Schritt $step "
+    done
+}
+
 # x_window_process: prints the process id of tavi's window process (tavi-window, a child of tavi).
 x_window_process() {
     local tavi

@@ -26,15 +26,7 @@ tavi="env DISPLAY=$X_DISPLAY $(printf '%q' "$1")"
 # step; five steps on in the window, the server is killed, and the film stands
 # held in the terminal from that picture on, with the note above its status.
 hold_and_kill() {
-    e2e_keys M-s p
-    x_wait_film_window
-    x_wait_film_title "– Pause"
-    step=$(x_film_title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p')
-    for _ in $(seq 5); do
-        e2e_keys Right
-        step=$((step + 1))
-        x_wait_film_title "Schritt $step "
-    done
+    x_hold_and_step
     x_kill
     e2e_wait_for "$note" 5
     e2e_expect_text 0 22 "${note:0:20}" "$1: the note above the status"
