@@ -121,6 +121,21 @@ x_hold_and_step() {
     done
 }
 
+# x_steady_shot FILE: a screenshot of the display into FILE once two taken a
+# tenth of a second apart agree (a held or stopped film's window has shown
+# all it was sent); prints its checksum.
+x_steady_shot() {
+    local previous="" now
+    for _ in $(seq 50); do
+        import -display "$X_DISPLAY" -window root "$1" 2>/dev/null
+        now=$(convert "$1" rgb:- | md5sum)
+        [ "$now" = "$previous" ] && echo "$now" && return 0
+        previous=$now
+        sleep 0.1
+    done
+    e2e_fail "the window's picture does not stand still"
+}
+
 # x_window_process: prints the process id of tavi's window process (tavi-window, a child of tavi).
 x_window_process() {
     local tavi

@@ -32,18 +32,7 @@ wait_for_title() { e2e_wait_output title title "$1"; }
 shown_step() { title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p'; }
 
 # shot NAME: the screen's pixels once two screenshots a tenth of a second apart agree.
-shot() {
-    local previous=""
-    for _ in $(seq 50); do
-        DISPLAY=$display import -window root "$shots/$1.png" 2>/dev/null
-        local now
-        now=$(convert "$shots/$1.png" rgb:- | md5sum)
-        [ "$now" = "$previous" ] && echo "$now" && return 0
-        previous=$now
-        sleep 0.1
-    done
-    e2e_fail "the window's picture does not stand still"
-}
+shot() { x_steady_shot "$shots/$1.png"; }
 
 e2e_start 80 25 "env DISPLAY=$display $(printf '%q' "$1")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
