@@ -51,7 +51,7 @@ until [ -n "$shown" ] && [ "$shown" -lt "$last" ]; do
     e2e_expect_no_screen "Auswertung" "the second film not seen"
     shown=$(terminal_film_step)
 done
-e2e_freeze_in_film $(($(film_ms "$SELECTION_ROW" 50) + $(film_ms "$QUICK_ROW" 50) * 9 / 10)) \
+e2e_freeze_within $(($(film_ms "$SELECTION_ROW" 50) + $(film_ms "$QUICK_ROW" 50) * 9 / 10)) \
     "the second film"
 e2e_expect_screen "$note" "the second film, with the display gone"
 expect_braille "the second film, with the display gone"

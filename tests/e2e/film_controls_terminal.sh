@@ -70,7 +70,7 @@ e2e_mark
 e2e_keys Enter
 until e2e_screen | grep -q $'\xe2\xa3'; do sleep 0.05; done # braille: the film plays
 # Stopped while the film surely plays, the program takes the P when it goes on.
-e2e_freeze_in_film "$(film_ms 1 50)" "before the first film key"
+e2e_freeze_within "$(film_ms 1 50)" "before the first film key"
 e2e_expect_no_screen "Schritt" "no status before a film key"
 
 # --- pause and steps -----------------------------------------------------------------

@@ -77,7 +77,7 @@ expect_clean_end "sound switched off"
 e2e_mark
 start_film "SDL_AUDIODRIVER=no-such-driver" 1
 e2e_wait_for "Kein Ton: kein Audiogerät"
-e2e_freeze_in_film "$(film_ms 1 50)" "without audio device"
+e2e_freeze_within "$(film_ms 1 50)" "without audio device"
 e2e_expect_no_screen "Ton an" "without audio device"
 e2e_type "++++"
 e2e_thaw

@@ -39,7 +39,7 @@ until x_film_title | grep -qF "Shaker Sort"; do
     e2e_expect_no_screen "Feldstatus:" "the second film not seen"
     sleep 0.05
 done
-e2e_freeze_in_film $(($(film_ms 4 50) + $(film_ms 1 50) * 9 / 10)) "the second film"
+e2e_freeze_within $(($(film_ms 4 50) + $(film_ms 1 50) * 9 / 10)) "the second film"
 x_steady_shot "$shots/film002.png" >/dev/null
 e2e_type "++++" # on to the end at 16 times the speed
 e2e_thaw

@@ -219,18 +219,50 @@ e2e_settle() {
     done
 }
 
-# e2e_mark: notes the time, just before the key that starts or releases a film.
+# e2e_input_waiting: prints how many typed bytes wait in the terminal, not yet read by the command.
+e2e_input_waiting() {
+    python3 -c '
+import array, fcntl, os, sys, termios
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+count = array.array("i", [0])
+fcntl.ioctl(fd, termios.FIONREAD, count)
+print(count[0])' "$(e2e_tty)"
+}
+
+# e2e_type_read TEXT: types the text (bytes as a terminal sends them, the last a plain
+# character) and waits (5 s each) until all of it has reached the terminal, typed while the
+# command stands still, and until the command has read it all: it has taken every key but the
+# last, and the last is in its hands.
+e2e_type_read() {
+    local length deadline
+    length=$(LC_ALL=C && echo "${#1}")
+    e2e_freeze
+    e2e_type "$1"
+    deadline=$((SECONDS + 5))
+    until [ "$(e2e_input_waiting)" -ge "$length" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the typed text did not reach the terminal"
+        sleep 0.02
+    done
+    e2e_thaw
+    deadline=$((SECONDS + 5))
+    until [ "$(e2e_input_waiting)" -eq 0 ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the program did not read what was typed"
+        sleep 0.02
+    done
+}
+
+# e2e_mark: notes the time, just before the key that starts what e2e_freeze_within looks at.
 e2e_mark() { E2E_MARK=$(e2e_now_ms); }
 
-# e2e_freeze_in_film MS WHAT: freezes the command and fails unless less than MS ms have passed
-# since e2e_mark. A film never plays faster than its time line, so a film of at least MS ms
-# that started after the mark is still playing: what the test sees of it is of that film, and
-# keys typed now reach it when it goes on.
-e2e_freeze_in_film() {
+# e2e_freeze_within MS WHAT: freezes the command and fails unless less than MS ms have passed
+# since e2e_mark. A film never plays faster than its time line (nor a measurement ends before
+# its least time): one of at least MS ms that started after the mark still goes on, so what the
+# test sees is of it, and keys typed now reach it when the command goes on.
+e2e_freeze_within() {
     e2e_freeze
     local passed=$(($(e2e_now_ms) - E2E_MARK))
     [ "$passed" -lt "$1" ] ||
-        e2e_fail "$2: the test came $passed ms after the start, the film may be over after $1 ms"
+        e2e_fail "$2: the test came $passed ms after the start, and it may be over after $1 ms"
 }
 
 # e2e_stty_restored: succeeds when the terminal settings after the command equal those before it (after e2e_wait_exit).

@@ -79,7 +79,7 @@ e2e_keys Enter
 # axis is the right half of column 7, the horizontal axis the top dots of the
 # last line.
 wait_for_braille 200 "film at 120x40"
-e2e_freeze_in_film "$film_length" "film at 120x40"
+e2e_freeze_within "$film_length" "film at 120x40"
 expect_no_text_screen "film at 120x40"
 axis_lines=$(lines_with ⢸ 7)
 [ "$axis_lines" -ge 30 ] || e2e_fail "vertical axis: only $axis_lines lines with ⢸ in column 7"
@@ -92,7 +92,7 @@ for _ in $(seq 40); do
     e2e_screen_colours | grep -qF $'\e[92m' && break
     e2e_thaw
     sleep 0.05
-    e2e_freeze_in_film "$film_length" "light green marks of the swaps"
+    e2e_freeze_within "$film_length" "light green marks of the swaps"
 done
 expect_colour 92 "light green marks of the swaps"
 [ -n "${TERMINAL_FILM_SHOT:-}" ] && e2e_screen_colours >"$TERMINAL_FILM_SHOT"
@@ -106,7 +106,7 @@ for _ in $(seq 100); do
     [ "$(widest_line)" -le 80 ] && [ "$(e2e_line 24 | grep -o '⠒' | wc -l)" -ge 50 ] && break
     sleep 0.05
 done
-e2e_freeze_in_film "$film_length" "film at 80x25"
+e2e_freeze_within "$film_length" "film at 80x25"
 e2e_expect_eq "$(e2e_size)" "80 25" "size after resizing"
 bottom_axis=$(e2e_line 24 | grep -o '⠒' | wc -l)
 [ "$bottom_axis" -ge 50 ] || e2e_fail "horizontal axis at 80x25: only $bottom_axis ⠒ in the last line"

@@ -33,7 +33,7 @@ run_without() {
     e2e_mark
     e2e_keys M-s
     e2e_wait_for "$2" 5
-    e2e_freeze_in_film "$(film_ms 1 50)" "$1"
+    e2e_freeze_within "$(film_ms 1 50)" "$1"
     e2e_expect_text 0 24 "${2:0:30}" "$1: the note in the last line"
     expect_braille "$1"
     e2e_expect_eq "$(x_film_window)" "" "$1: no window"
