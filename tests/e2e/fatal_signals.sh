@@ -57,7 +57,6 @@ fi
 for signal in INT QUIT SEGV USR1; do
     start_tavi
     e2e_keys Up Up Up M-s p # 50 elements, Bubble Sort
-    e2e_wait_for "Schritt"
     e2e_wait_for "– Pause"
     e2e_signal "$signal"
     expect_ended_by "$signal" "during a film"

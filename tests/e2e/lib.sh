@@ -192,10 +192,10 @@ e2e_signal() {
 # e2e_now_ms: the time in milliseconds.
 e2e_now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# e2e_freeze: stops the command (SIGSTOP) so that what it shows lasts until e2e_thaw; the
-# screen may still receive what it had written before.
+# e2e_freeze [PID]: stops the command (SIGSTOP; PID, if given, is its e2e_pid) so that what it
+# shows lasts until e2e_thaw; the screen may still receive what it had written before.
 e2e_freeze() {
-    E2E_FROZEN=$(e2e_pid)
+    E2E_FROZEN=${1:-$(e2e_pid)}
     [ -n "$E2E_FROZEN" ] || e2e_fail "no program to stop"
     kill -STOP "$E2E_FROZEN"
 }

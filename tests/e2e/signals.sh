@@ -43,10 +43,15 @@ e2e_signal HUP
 expect_ended_by HUP "on a text page"
 
 # --- both signals during a timed run ---------------------------------------------------
-# 5000 elements with Bubble Sort and Ripple Sort. A Release build sorts them in
-# a tenth of a second, so the test stops the program (SIGSTOP) as soon as the
-# progress window shows and signals it while it stands still in the run; if the
-# run was over before it stood still, the next attempt starts the run again.
+# 5000 elements with the six sorts that take the square of the count. A
+# Release build sorts them in a tenth of a second, so the test lets the
+# program run in short slices, stopped (SIGSTOP) between them with all it
+# wrote before on the screen, until it stands still with the progress window
+# shown; then it is signalled. If the run was over before that, the next
+# attempt starts a fresh program (a stop may have split what it was writing).
+run_sorts=("Bubble Sort" "Bubble Sort (optimiert)" "Ripple Sort" "Shaker Sort" "Insertion Sort"
+    "Selection Sort")
+desktop=$(printf '░%.0s' $(seq 80))
 
 # progress_line NAME: the progress window's line of text for that sort, centred in its 58 cells.
 progress_line() {
@@ -55,51 +60,54 @@ progress_line() {
     printf '%*s%s%*s' "$left" '' "$text" $((58 - left - ${#text})) ''
 }
 
-# shows_progress: the progress window stands at (10,10)-(70,15), its text on line 12 that of
-# one of the two sorts of the run.
-shows_progress() {
-    [ "$(e2e_text 10 10 1)" = "╔" ] && [ "$(e2e_text 69 14 1)" = "╝" ] || return 1
-    local line
-    line=$(e2e_text 11 12 58)
-    [ "$line" = "$(progress_line "Bubble Sort")" ] || [ "$line" = "$(progress_line "Ripple Sort")" ]
-}
+# line_of SCREEN N: line N (from 0) of the screen text.
+line_of() { sed -n "$(($2 + 1))p" <<<"$1"; }
 
-# stop_in_run: presses Start, stops the program when the progress window is on
-# screen; succeeds when the stopped program is still in the run, with all it
-# wrote before it stopped on the screen.
-stop_in_run() {
-    local deadline=$((SECONDS + 20))
-    e2e_keys M-s
-    until e2e_screen | grep -qF "$progress"; do
-        if e2e_screen | grep -qF "Auswertung"; then
-            return 1 # over before it was seen
-        fi
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no progress window after Start"
+# shows_run: the desktop above and below the progress window at (10,10)-(70,15),
+# whose text on line 12 is that of one of the sorts of the run.
+shows_run() {
+    local screen top bottom text name
+    screen=$(e2e_screen)
+    top=$(line_of "$screen" 10)
+    bottom=$(line_of "$screen" 14)
+    [ "$(line_of "$screen" 1)" = "$desktop" ] && [ "$(line_of "$screen" 23)" = "$desktop" ] &&
+        [ "${top:10:1}" = "╔" ] && [ "${bottom:69:1}" = "╝" ] || return 1
+    text=$(line_of "$screen" 12)
+    text=${text:11:58}
+    for name in "${run_sorts[@]}"; do
+        [ "$text" = "$(progress_line "$name")" ] && return 0
     done
-    e2e_freeze
-    if shows_progress; then
-        e2e_settle
-        shows_progress && return 0
-    fi
-    e2e_thaw
     return 1
 }
 
-for signal in TERM HUP; do
+# stop_in_run: a fresh program, the run chosen and started; succeeds when the
+# program stands still in the run, fails when the run was over first.
+stop_in_run() {
+    local deadline=$((SECONDS + 20)) pid
     start_tavi
-    e2e_keys Down Down Down Tab Tab Down Down Space
-    e2e_wait_for " [X] Ripple Sort"
+    e2e_keys Down Down Down Tab Tab Down Space Down Space Down Space Down Down Down Space Down Space
+    e2e_wait_for " [X] Selection Sort"
     pid=$(e2e_pid)
+    e2e_keys M-s
+    until [ "$SECONDS" -ge "$deadline" ]; do
+        e2e_freeze "$pid"
+        e2e_settle
+        shows_run && return 0
+        e2e_screen | grep -qF "Auswertung" && e2e_thaw && return 1
+        e2e_thaw
+        sleep 0.005
+    done
+    e2e_fail "no progress window after Start"
+}
+
+for signal in TERM HUP; do
     attempt=0
     until stop_in_run; do
         attempt=$((attempt + 1))
         [ "$attempt" -lt 20 ] || e2e_fail "could not catch the program in the run in 20 attempts"
-        e2e_wait_for "Feldstatus:" 20
-        e2e_keys M-m
-        e2e_wait_for "$main_headline"
     done
-    echo "SIG$signal during the run of$(e2e_text 11 12 58 | sed 's/ *$//')"
-    kill -s "$signal" "$pid"
+    echo "SIG$signal during the run, the program stopped at \"$(e2e_text 11 12 58 | sed 's/^ *//; s/ *$//')\""
+    kill -s "$signal" "$E2E_FROZEN"
     e2e_thaw
     expect_ended_by "$signal" "during a timed run"
     echo "SIG$signal during the run: caught after $attempt runs that ended too soon"
@@ -110,7 +118,6 @@ done
 for signal in TERM HUP; do
     start_tavi
     e2e_keys Up Up Up M-s p # 50 elements, Bubble Sort
-    e2e_wait_for "Schritt"
     e2e_wait_for "– Pause"
     e2e_signal "$signal"
     expect_ended_by "$signal" "during a film"
