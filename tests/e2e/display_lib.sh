@@ -153,7 +153,7 @@ e2e_expect_counts() {
 E2E_HEADLINE="Demonstration von Sortieralgorithmen"
 # The rows of the sorts the tests of lost windows use.
 QUICK_ROW=5     # Quick Sort (rekursiv): 3.5 s at 50 elements, 6.5 s at 600 (reversed)
-SELECTION_ROW=8 # Selection Sort: 3.5 s at 50 elements
+INSERTION_ROW=7 # Insertion Sort: 14.5 s at 50 elements
 
 # film_counts_for TAVI: sets FILM_COUNTS to the film_counts tool built beside the tests.
 film_counts_for() {

@@ -37,26 +37,26 @@ hold_and_kill() {
 # --- 50 elements: the server killed in the first film, the second in the terminal ------
 e2e_start 80 25 "$tavi"
 e2e_wait_for "$E2E_HEADLINE"
-choose 3 "$QUICK_ROW" "$SELECTION_ROW"
-e2e_wait_for " [X] Selection Sort"
+choose 3 "$QUICK_ROW" "$INSERTION_ROW"
+e2e_wait_for " [X] Insertion Sort"
 hold_and_kill "the first film after the loss"
 # Let go, the first film plays on to its end and the second begins: its steps
-# count from 1 again. Both films together last at least the second's length
-# and the first's after its first tenth.
-e2e_mark
+# count from 1 again. P typed as soon as the test sees it holds it.
 e2e_type p
 last=$step
+shown=""
 until [ -n "$shown" ] && [ "$shown" -lt "$last" ]; do
     [ -n "$shown" ] && last=$shown
     e2e_expect_no_screen "Auswertung" "the second film not seen"
     shown=$(terminal_film_step)
 done
-e2e_freeze_within $(($(film_ms "$SELECTION_ROW" 50) + $(film_ms "$QUICK_ROW" 50) * 9 / 10)) \
-    "the second film"
+e2e_type p
+e2e_wait_for "– Pause"
+[ "$(terminal_film_step)" -lt "$last" ] || e2e_fail "the film held is not the second"
 e2e_expect_screen "$note" "the second film, with the display gone"
 expect_braille "the second film, with the display gone"
-e2e_thaw
-expect_results "50 elements, server killed in the first film" 50 "$QUICK_ROW" "$SELECTION_ROW"
+e2e_type "p++++" # on to the end at 16 times the speed
+expect_results "50 elements, server killed in the first film" 50 "$QUICK_ROW" "$INSERTION_ROW"
 
 # --- the display back: the next run's films are in the window again -----------------
 x_restart
@@ -65,7 +65,7 @@ e2e_wait_for "$E2E_HEADLINE"
 e2e_keys M-s
 x_wait_film_window 10
 e2e_expect_no_screen "$note" "films in the window again"
-expect_results "50 elements, the display back" 50 "$QUICK_ROW" "$SELECTION_ROW"
+expect_results "50 elements, the display back" 50 "$QUICK_ROW" "$INSERTION_ROW"
 expect_clean_end "50 elements"
 
 # --- 600 elements: the server killed during the film -----------------------------------

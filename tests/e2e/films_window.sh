@@ -2,10 +2,9 @@
 # Films in a real window under Xvfb, started from the text screen in a real
 # terminal (tmux): 50 elements "umgekehrt sortiert" with Bubble Sort and Shaker
 # Sort. Screenshots taken while the films stand (the first held a few steps
-# after its start, the second with the program stopped while it surely plays)
-# must show the yellow axes, each film's own title and red and green marks;
-# afterwards the window is gone and the text screen shows "Auswertung" with
-# both rows.
+# after its start, the second held as soon as its title shows) must show the
+# yellow axes, each film's own title and red and green marks; afterwards the
+# window is gone and the text screen shows "Auswertung" with both rows.
 # $1: the tavi binary. FILMS_WINDOW_SHOTS=DIR keeps the screenshots there.
 
 source "$(dirname "$0")/lib.sh"
@@ -30,19 +29,17 @@ e2e_expect_eq "$(e2e_text 2 7 16)" " (•)   50 Grafik" "50 elements selected"
 x_hold_and_step
 x_steady_shot "$shots/film001.png" >/dev/null
 
-# --- the second film, looked at while the program stands still ------------------------
-# Let go, the first film plays on to its end, then the second begins; both
-# together last at least the second's length and most of the first's.
-e2e_mark
+# --- the second film, held as soon as the test sees it -------------------------------
 e2e_type p
 until x_film_title | grep -qF "Shaker Sort"; do
     e2e_expect_no_screen "Feldstatus:" "the second film not seen"
     sleep 0.05
 done
-e2e_freeze_within $(($(film_ms 4 50) + $(film_ms 1 50) * 9 / 10)) "the second film"
+e2e_type p
+x_wait_film_title "Shaker Sort – Vergleiche"
+x_wait_film_title "– Pause"
 x_steady_shot "$shots/film002.png" >/dev/null
-e2e_type "++++" # on to the end at 16 times the speed
-e2e_thaw
+e2e_type "p++++" # on to the end at 16 times the speed
 e2e_wait_for "Feldstatus:" 50
 e2e_wait_for "Auswertung"
 # The window process has ended; the X server takes its window away in a moment.
