@@ -13,9 +13,11 @@
 //
 // Prints "device NAME" when the film stands, "tone HZ" for every tone asked
 // for while sound is on, and the film's sound note at the end
-// ("fault N", 0 for none).
+// ("fault N", 0 for none). With SDL's disk audio driver, each tone asked for
+// is waited for in the samples before the pause after it.
 
 #include "data/elements.h"
+#include "disk_audio_follower.h"
 #include "platform/gfx/device_choice.h"
 #include "platform/gfx/film_controls.h"
 #include "platform/gfx/film_sound.h"
@@ -60,10 +62,11 @@ void loadScatteredValues() {
 int tonesAsked = 0;
 int soundOffAfter = -1;
 
-void told(int value) {
+void told(int value, DiskAudioFollower& heard) {
     if (gfx::soundOn()) {
         std::printf("tone %ld\n", std::lround(toneHzOfValue(value)));
         ++tonesAsked;
+        heard.waitForSoundAndSilence();
     }
     if (tonesAsked == soundOffAfter && gfx::soundOn()) {
         gfx::commandFilm(gfx::FilmCommand::toggleSound);
@@ -93,16 +96,17 @@ int main(int argc, char** argv) {
     std::printf("device %s\n", gfx::currentDeviceName());
     std::fflush(stdout);
     filmDelay(300); // the window stands, the audio device is open
+    DiskAudioFollower heard([] { filmDelay(2); });
     for (int i = 1; i <= count; ++i) {
         drawPoint(static_cast<std::int16_t>(i), lightRed);
-        told(elements[static_cast<std::size_t>(i)]);
+        told(elements[static_cast<std::size_t>(i)], heard);
         filmDelay(pauseMs);
     }
     for (int i = 1; i <= 5; ++i) {
         const auto j = static_cast<std::int16_t>(i + 20);
         std::swap(elements[static_cast<std::size_t>(i)], elements[static_cast<std::size_t>(j)]);
         showSwap(static_cast<std::int16_t>(i), j);
-        told(elements[static_cast<std::size_t>(j)]);
+        told(elements[static_cast<std::size_t>(j)], heard);
         filmDelay(pauseMs);
     }
     std::printf("fault %d\n", static_cast<int>(gfx::soundFault()));
