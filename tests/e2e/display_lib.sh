@@ -205,6 +205,9 @@ expect_braille() {
 # terminal_film_step: the step the status of a film in the 80x25 terminal shows (line 23), if any.
 terminal_film_step() { e2e_line 23 | sed -n 's/.* Schritt \([0-9][0-9]*\).*/\1/p'; }
 
+# terminal_film_operations: the operations the status of a film in the 80x25 terminal shows, if any.
+terminal_film_operations() { e2e_line 23 | sed -n 's/.*Operationen \([0-9][0-9]*\).*/\1/p'; }
+
 # expect_clean_end WHAT: Esc back to the main dialog and Esc out, exit 0, the terminal whole.
 expect_clean_end() {
     e2e_keys Escape

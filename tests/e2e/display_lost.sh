@@ -41,18 +41,27 @@ choose 3 "$QUICK_ROW" "$INSERTION_ROW"
 e2e_wait_for " [X] Insertion Sort"
 hold_and_kill "the first film after the loss"
 # Let go, the first film plays on to its end and the second begins: its steps
-# count from 1 again. P typed as soon as the test sees it holds it.
+# count from 1 again, and it soon shows more operations than the whole first
+# film makes. P typed as soon as the test sees it holds it.
+quick_operations=$(expected "$QUICK_ROW" 50 | cut -d' ' -f2)
+# in_second_film: the status shows a step before the last one seen, or more operations than Quick Sort's.
+in_second_film() {
+    local shown operations
+    shown=$(terminal_film_step)
+    operations=$(terminal_film_operations)
+    [ -n "$shown" ] && [ -n "$operations" ] || return 1
+    [ "$shown" -lt "$last" ] || [ "$operations" -gt "$quick_operations" ] && return 0
+    last=$shown
+    return 1
+}
 e2e_type p
 last=$step
-shown=""
-until [ -n "$shown" ] && [ "$shown" -lt "$last" ]; do
-    [ -n "$shown" ] && last=$shown
+until in_second_film; do
     e2e_expect_no_screen "Auswertung" "the second film not seen"
-    shown=$(terminal_film_step)
 done
 e2e_type p
 e2e_wait_for "– Pause"
-[ "$(terminal_film_step)" -lt "$last" ] || e2e_fail "the film held is not the second"
+in_second_film || e2e_fail "the film held is not the second"
 e2e_expect_screen "$note" "the second film, with the display gone"
 expect_braille "the second film, with the display gone"
 e2e_type "p++++" # on to the end at 16 times the speed
