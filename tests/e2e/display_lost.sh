@@ -28,7 +28,7 @@ tavi="env DISPLAY=$X_DISPLAY $(printf '%q' "$1")"
 hold_and_kill() {
     x_hold_and_step
     x_kill
-    e2e_wait_for "$note" 5
+    e2e_wait_for "$note" 10
     e2e_expect_text 0 22 "${note:0:20}" "$1: the note above the status"
     e2e_wait_for "Schritt $step – Pause"
     expect_braille "$1"

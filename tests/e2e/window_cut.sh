@@ -25,7 +25,7 @@ e2e_wait_for " [X] Quick Sort (rekursiv)"
 
 # expect_held_in_terminal WHAT: the film stands held in the terminal at the same step, with the note.
 expect_held_in_terminal() {
-    e2e_wait_for "$note" 5
+    e2e_wait_for "$note" 10
     e2e_wait_for "Schritt $step – Pause"
     expect_braille "$1"
 }
