@@ -44,9 +44,9 @@ constexpr OptionRow rows[] = {
      "ihn immer, so lässt sich jede Messreihe mit denselben Daten wiederholen",
      true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.seed = parseSeed(v); }},
     {"--min-ms", "MS",
-     "jede Messung wiederholt den Sortieraufruf auf frischen Kopien der Daten, bis zusammen "
-     "mindestens MS Millisekunden gemessen sind, und mindestens dreimal; 0 bis 600000, "
-     "Vorgabe: 20",
+     "jede Messung wiederholt den Sortieraufruf auf neuen Datensätzen, bis sie mindestens MS "
+     "Millisekunden gedauert hat (die Läufe mit ihrer Vorbereitung) und mindestens drei Läufe "
+     "zählt; 0 bis 600000, Vorgabe: 20",
      true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.minMs = parseMinMs(v); }},
     {"--format", "FORMAT",
      "Form der Tabelle: text (ausgerichtete Spalten, Vorgabe), markdown, csv oder json", true,

@@ -97,7 +97,8 @@ int runReportOnConsole(const ReportOptions& options) {
     if (isatty(STDERR_FILENO) != 1) {
         return runReport(options, context);
     }
-    ProgressBar progress(err, terminalColumns(STDERR_FILENO), timer);
+    ProgressBar progress(
+        err, [] { return terminalColumns(STDERR_FILENO); }, timer);
     context.progress = &progress;
     return runReport(options, context);
 }

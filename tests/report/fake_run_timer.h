@@ -6,21 +6,26 @@
 #include <cstdint>
 #include <vector>
 
-// A run timer for tests: every reading advances the time by a fixed step (so
-// every timed run lasts one step), or by the next of the given run lengths
-// at every second reading. It can note the data at each start of a run.
+// A run timer for tests that never waits. A measurement reads it three times a
+// run: before the preparation, at the start and at the end of the sort. The
+// preparation lasts preparationNanos, the run the next of the given lengths
+// (or `step`). It can note the data at each start of a run.
 class FakeRunTimer final : public RunTimer {
   public:
     explicit FakeRunTimer(std::int64_t step = 1000) : step_(step) {}
-    FakeRunTimer(std::vector<std::int64_t> runLengths) : runLengths_(std::move(runLengths)) {}
+    explicit FakeRunTimer(std::vector<std::int64_t> runLengths, std::int64_t preparationNanos = 0)
+        : runLengths_(std::move(runLengths)), preparationNanos_(preparationNanos) {}
 
     std::int64_t nowNanos() override {
+        const int phase = readings % 3;
         ++readings;
-        const bool endOfRun = readings % 2 == 0;
-        if (endOfRun) {
+        if (phase == 1) {
+            now_ += preparationNanos_;
+            if (noteData) {
+                startData.emplace_back(elements.begin() + 1, elements.begin() + 1 + elementCount);
+            }
+        } else if (phase == 2) {
             now_ += nextLength();
-        } else if (noteData) {
-            startData.emplace_back(elements.begin() + 1, elements.begin() + 1 + elementCount);
         }
         return now_;
     }
@@ -41,6 +46,7 @@ class FakeRunTimer final : public RunTimer {
 
     std::int64_t step_ = 1000;
     std::vector<std::int64_t> runLengths_;
+    std::int64_t preparationNanos_ = 0;
     std::size_t next_ = 0;
     std::int64_t now_ = 0;
 };

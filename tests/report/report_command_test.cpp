@@ -43,7 +43,7 @@ struct ReportCommandTest : ::testing::Test {
 
 TEST_F(ReportCommandTest, WritesTheTableToStandardOutputAndShowsProgressOnRequest) {
     std::ostringstream bar;
-    ProgressBar progress(bar, 160, timer);
+    ProgressBar progress(bar, [] { return 160; }, timer);
     EXPECT_EQ(run(small(), &progress), 0);
     EXPECT_NE(out.str().find("Seed 77"), std::string::npos);
     EXPECT_NE(out.str().find("Bubble Sort"), std::string::npos);

@@ -1,4 +1,5 @@
 #include "report/report_pictures.h"
+#include "sample_measurement.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,11 @@ namespace {
 Report twoDegrees() {
     Report report{42, 20, {}, {}};
     report.measurements = {
-        {{0, 0, 5000}, 12497500, 12453972, 3, 14'500'000, 14'400'000},
-        {{0, 0, 50}, 1225, 1046, 16613, 1170, 1140},
-        {{13, 0, 50}, 0, 900, 9000, 2'600, 2'500},
-        {{13, 0, 5000}, 0, 90000, 60, 250'000, 240'000},
-        {{0, 6, 50}, 1225, 20, 2000, 1000, 990},
+        sampleMeasurement({0, 0, 5000}, 12497500, 12453972, 3, 14'500'000, 14'400'000),
+        sampleMeasurement({0, 0, 50}, 1225, 1046, 16613, 1170, 1140),
+        sampleMeasurement({13, 0, 50}, 0, 900, 9000, 2'600, 2'500),
+        sampleMeasurement({13, 0, 5000}, 0, 90000, 60, 250'000, 240'000),
+        sampleMeasurement({0, 6, 50}, 1225, 20, 2000, 1000, 990),
     };
     return report;
 }
