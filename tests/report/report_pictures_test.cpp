@@ -23,12 +23,13 @@ TEST(ReportPicturesTest, OnePicturePerDegreeWithTheCatalogueNamesAndTheValues) {
     const PlotPicture& unsorted = pictures[0];
     EXPECT_EQ(unsorted.fileStem, "unsortiert");
     EXPECT_EQ(unsorted.title, "Wachstum der Sortierverfahren: Sortiergrad „unsortiert“");
-    EXPECT_EQ(unsorted.note, "Seed 42 · Laufzeit je Messung aus mindestens 3 Läufen und 20 ms");
+    EXPECT_EQ(unsorted.note, "Seed 42 · Laufzeit: Median aus mindestens 3 Läufen und 20 ms je "
+                             "Messung, ein neuer Datensatz je Lauf");
     ASSERT_EQ(unsorted.series.size(), 2U);
     EXPECT_EQ(unsorted.series[0].name, "Bubble Sort");
-    EXPECT_EQ(unsorted.series[0].colour, 0);
+    EXPECT_EQ(unsorted.series[0].colour, (PlotColour{31, 78, 156})) << "the catalogue's colour";
     EXPECT_EQ(unsorted.series[1].name, "Straight Radix Sort");
-    EXPECT_EQ(unsorted.series[1].colour, 13);
+    EXPECT_EQ(unsorted.series[1].colour, (PlotColour{140, 140, 0}));
     const auto& comparisons = unsorted.series[0].points(PlotPanel::comparisons);
     ASSERT_EQ(comparisons.size(), 2U);
     EXPECT_EQ(comparisons[0].count, 50) << "ascending counts";
@@ -40,6 +41,35 @@ TEST(ReportPicturesTest, OnePicturePerDegreeWithTheCatalogueNamesAndTheValues) {
     EXPECT_TRUE(unsorted.severalCounts());
     EXPECT_EQ(pictures[1].fileStem, "2-elem-einsortieren");
     EXPECT_FALSE(pictures[1].severalCounts());
+}
+
+// At most four algorithms a column, and those that share an information page
+// in the same one: with all fourteen the exchange sorts, quick, insertion and
+// selection sort, the heap sorts with merge and shell sort, the radix sorts.
+TEST(ReportPicturesTest, TheAlgorithmsStandInColumnsOfFamilies) {
+    const struct {
+        std::vector<int> bits;
+        std::vector<int> columns;
+    } cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+         {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3}},
+        {{0}, {0}},
+        {{2, 3, 6, 8, 9}, {0, 0, 0, 1, 1}}, // the heap sorts are not parted
+        {{0, 1, 4, 5, 8, 9}, {0, 0, 0, 0, 1, 1}},
+        {{2, 3, 6, 7, 10, 11, 12, 13}, {0, 0, 0, 0, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        Report report{1, 0, {}, {}};
+        for (const int bit : c.bits) {
+            report.measurements.push_back(sampleMeasurement({bit, 0, 50}, 1, 1, 3, 10, 10));
+        }
+        const PlotPicture picture = picturesOf(report).front();
+        std::vector<int> columns;
+        for (const PlotSeries& series : picture.series) {
+            columns.push_back(series.group);
+        }
+        EXPECT_EQ(columns, c.columns) << testing::PrintToString(c.bits);
+    }
 }
 
 TEST(ReportPicturesTest, FileNamesAfterTheDegrees) {
