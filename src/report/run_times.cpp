@@ -44,17 +44,19 @@ void RunTimes::add(std::int64_t nanos) {
         classes_.insert(place, {timeClass, 1});
     }
     minimum_ = count_ == 0 ? nanos : std::min(minimum_, nanos);
+    maximum_ = count_ == 0 ? nanos : std::max(maximum_, nanos);
     ++count_;
 }
 
 std::int64_t RunTimes::nth(std::int64_t n) const {
     for (const auto& [timeClass, runs] : classes_) {
         if (n < runs) {
-            return runTimeOfClass(timeClass);
+            // The runs of the class lie between the least and the most of all.
+            return std::clamp(runTimeOfClass(timeClass), minimum_, maximum_);
         }
         n -= runs;
     }
-    return classes_.empty() ? 0 : runTimeOfClass(classes_.back().first);
+    return maximum_;
 }
 
 std::int64_t RunTimes::median() const {

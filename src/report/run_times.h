@@ -8,7 +8,8 @@
 // their number: how many runs fell into each class of times, and the least
 // time. Below 512 ns every nanosecond is a class of its own; above, a class is
 // 1/256 of an octave wide, and the median is told by the middle of its class,
-// within 0.2 % of the exact median of the runs. The minimum is exact.
+// within 0.2 % of the exact median of the runs, and never below the least or
+// above the longest run. The minimum is exact.
 class RunTimes {
   public:
     void add(std::int64_t nanos);
@@ -24,6 +25,7 @@ class RunTimes {
     std::vector<std::pair<std::uint32_t, std::int64_t>> classes_; // ascending: class, runs
     std::int64_t count_ = 0;
     std::int64_t minimum_ = 0;
+    std::int64_t maximum_ = 0;
 };
 
 // The class of a time, and the time that stands for a class.

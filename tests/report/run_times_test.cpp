@@ -66,6 +66,9 @@ TEST(RunTimesTest, LongerRunsAreToldWithinATenthOfAPercentOrTwo) {
     const RunTimes times = gathered({1'000'003, 1'000'001, 999'999});
     EXPECT_NEAR(double(times.median()), 1'000'001.0, 2000.0);
     EXPECT_EQ(times.minimum(), 999'999) << "the minimum stays exact";
+    // The class of 16244 ns stands for 16239 ns: the median stays within the runs.
+    EXPECT_EQ(gathered({16244, 16250, 16244}).median(), 16244);
+    EXPECT_EQ(gathered({16244}).median(), 16244);
 }
 
 TEST(RunTimesTest, TheMedianOfManyRunsFallsBetweenTheTwoMiddleOnes) {
