@@ -84,7 +84,8 @@ std::string helpFooter() {
         "und wäre beim nächsten Mal schneller als beim ersten: jeder Lauf sortiert einen neuen "
         "Datensatz aus dem Seed; wo die Daten sich kaum (2 Elem. einsortieren) oder nie "
         "unterscheiden (umgekehrt sortiert, sortiert, konstant), sortiert das Programm vor jedem "
-        "Lauf ungemessen Zufallszahlen, bis der Prozessor sie vergessen hat. Die Läufe der "
+        "Lauf ungemessen Zufallszahlen, damit der Prozessor vergisst, was er an den Läufen davor "
+        "gelernt hat. Die Läufe der "
         "Messungen wechseln sich in Runden durch die ganze Reihe ab. Das Wachstum ist die "
         "Steigung von log(Vergleiche + Operationen) und von log(Laufzeit) über log(N): etwa 2 "
         "bei N², wenig über 1 bei N log N. Solange die Messreihe läuft und die "
@@ -109,7 +110,7 @@ std::string helpFooter() {
            "  tavi --report --plots plots/\n"
            "  tavi --report --algorithms 1,heap-sort-top-down --degrees unsortiert --seed 42\n"
            "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n\n" +
-           wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei ließ sich nicht schreiben (oder ohne "
-                    "Optionen: kein Terminal), 2 falscher Aufruf.",
+           wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei oder die Ausgabe ließ sich nicht "
+                    "schreiben (oder ohne Optionen: kein Terminal), 2 falscher Aufruf.",
                     78);
 }

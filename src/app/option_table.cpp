@@ -52,12 +52,16 @@ constexpr OptionRow rows[] = {
      "Form der Tabelle: text (ausgerichtete Spalten, Vorgabe), markdown, csv oder json", true,
      [](const std::string& v, ProgramOptions& o) { o.reportOptions.format = parseFormat(v); }},
     {"--output", "DATEI",
-     "schreibt die Tabelle in DATEI statt auf die Standardausgabe („-“: Standardausgabe)", true,
+     "schreibt die Tabelle in DATEI statt auf die Standardausgabe („-“: Standardausgabe), erst "
+     "wenn die Messreihe fertig ist; bis dahin und nach einem Fehler oder Abbruch bleibt eine "
+     "frühere DATEI, wie sie war",
+     true,
      [](const std::string& v, ProgramOptions& o) { o.reportOptions.outputPath = path(v); }},
     {"--plots", "VERZEICHNIS",
-     "schreibt je Sortiergrad ein Bild als PNG und als SVG (1400 × 1000 Pixel) in das "
-     "Verzeichnis und legt es bei Bedarf an: Vergleiche, Operationen und Laufzeit über der "
-     "Elementanzahl, beide Achsen logarithmisch, eine Linie je Algorithmus; Dateinamen nach dem "
+     "schreibt je Sortiergrad ein Bild als PNG und als SVG (1400 × 1000 Pixel, im SVG die "
+     "Beschriftung als Text) in das Verzeichnis und legt es bei Bedarf an: Vergleiche, "
+     "Operationen und Laufzeit über der Elementanzahl, beide Achsen logarithmisch, eine Spalte "
+     "von Feldern je Familie von Algorithmen, eine Linie je Algorithmus; Dateinamen nach dem "
      "Sortiergrad, etwa unsortiert.png",
      true,
      [](const std::string& v, ProgramOptions& o) { o.reportOptions.plotsDirectory = path(v); }},
