@@ -35,16 +35,20 @@ void CellTiming::timeRun(RunTimer& timer) {
     const SortProcedure sort = algorithmCatalogue[cell_.bit].sortProcedure;
     const std::int64_t prepared = timer.nowNanos();
     prepareRun();
+    const std::int64_t cpuStart = timer.threadCpuNanos();
     const std::int64_t start = timer.nowNanos();
     sort(comparisons, operations);
     const std::int64_t end = timer.nowNanos();
+    const std::int64_t cpuEnd = timer.threadCpuNanos();
     const bool first = runs() == 0;
     if (first) {
         first_ = {comparisons, operations};
     }
     widen(comparisons_, comparisons, first);
     widen(operations_, operations, first);
-    times_.add(end - start);
+    // A run during which the system gave the processor to other programs
+    // lasted the processor time it got (which brackets the clock readings).
+    times_.add(std::min(end - start, cpuEnd - cpuStart));
     spentNanos_ += end - prepared;
 }
 

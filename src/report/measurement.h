@@ -57,7 +57,8 @@ class CellTiming {
     CellTiming(const SeriesCell& cell, std::uint32_t seed);
 
     // Prepares and times the next run: the clock is read before the
-    // preparation and around the sort call.
+    // preparation and around the sort call, the thread's processor time
+    // around that; a run lasts the shorter of the two.
     void timeRun(RunTimer& timer);
 
     bool done(const TimingRule& rule) const;

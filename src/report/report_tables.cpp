@@ -56,8 +56,9 @@ std::vector<std::string> reportIntroduction(const Report& report) {
     const std::string seed = std::to_string(report.seed);
     return {
         "Messreihe: " + size + ", Seed " + seed + " (wiederholbar mit --seed " + seed + ")",
-        "Zeit: der Sortieraufruf allein, Median und Minimum eines Laufs; jede Messung wiederholt "
-        "ihn, bis mindestens " +
+        "Zeit: der Sortieraufruf allein (ohne die Zeit, in der das System andere Programme "
+        "rechnen ließ), Median und Minimum eines Laufs; jede Messung wiederholt ihn, bis "
+        "mindestens " +
             std::to_string(minimumRuns) + " Läufe und " + std::to_string(report.minMs) +
             " ms Messzeit (die Läufe mit ihrer Vorbereitung) erreicht sind, in Runden durch die "
             "ganze Reihe",

@@ -66,6 +66,17 @@ TEST_F(MeasurementTest, RunsUntilEnoughRunsAndEnoughMeasuringTime) {
     }
 }
 
+// While the system runs another program, the clock goes on and the thread's
+// processor time stands still: the run lasted the time it ran.
+TEST_F(MeasurementTest, ARunTheSystemInterruptedCountsTheTimeItRan) {
+    FakeRunTimer timer({400, 700, 500}, 50);
+    timer.descheduledNanos = 4'000'000;
+    const Measurement m = measureCell({0, unsortedDegree, 50}, seed, {0, 3}, timer);
+    EXPECT_EQ(m.runs, 3);
+    EXPECT_EQ(m.medianNanos, 500);
+    EXPECT_EQ(m.minimumNanos, 400);
+}
+
 TEST_F(MeasurementTest, EachDegreeHasItsMethod) {
     const TimingMethod expected[] = {
         TimingMethod::freshData,          TimingMethod::sameDataDisplaced,

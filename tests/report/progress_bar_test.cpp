@@ -49,6 +49,7 @@ TEST(ProgressBarTest, TheLineStaysOneColumnShortOfTheTerminal) {
 struct SetTimer final : RunTimer {
     std::int64_t now = 0;
     std::int64_t nowNanos() override { return now; }
+    std::int64_t threadCpuNanos() override { return now; }
 };
 
 TEST(ProgressBarTest, RedrawsItsLineAtMostTenTimesASecondAndBlanksItAtTheEnd) {
