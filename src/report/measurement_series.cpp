@@ -26,8 +26,10 @@ Report measureSeries(const ReportOptions& options, std::uint32_t seed, RunTimer&
         open[i] = i;
     }
     double shareSum = 0;
+    std::vector<std::size_t> still; // the open cells of the next round
+    still.reserve(open.size());
     while (!open.empty()) {
-        std::vector<std::size_t> still;
+        still.clear();
         for (const std::size_t i : open) {
             CellTiming& timing = timings[i];
             if (progress) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <new>
 #include <sstream>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -98,7 +99,9 @@ std::string writePictures(const Report& report, const ReportOptions& options,
 
 } // namespace
 
-int runReport(const ReportOptions& options, ReportContext& context) {
+namespace {
+
+int measureAndWrite(const ReportOptions& options, ReportContext& context) {
     std::ostream& err = context.err;
     ProgressBar* progress = context.progress;
     OutputFiles files;
@@ -142,13 +145,21 @@ int runReport(const ReportOptions& options, ReportContext& context) {
     return 0;
 }
 
-int runReportOnConsole(const ReportOptions& options) {
-    // A file size limit reached is a write error with a message, not the end.
-    std::signal(SIGXFSZ, SIG_IGN);
+} // namespace
+
+int runReport(const ReportOptions& options, ReportContext& context) {
+    try {
+        return measureAndWrite(options, context);
+    } catch (const std::bad_alloc&) {
+        // The files reserved so far are removed on the way out.
+        return failure(context.err, "kein Speicher mehr für die Messreihe");
+    }
+}
+
+namespace {
+
+int reportOnConsole(const ReportOptions& options, std::ostream& out, std::ostream& err) {
     SteadyRunTimer timer;
-    DescriptorStream out(STDOUT_FILENO);
-    DescriptorStream err(STDERR_FILENO);
-    err << std::unitbuf; // messages and the progress bar at once
     ReportContext context{out, err, timer, nullptr, {}};
     if (!options.plotsDirectory.empty()) {
         PlotModuleFailure why;
@@ -164,4 +175,15 @@ int runReportOnConsole(const ReportOptions& options) {
         err, [] { return terminalColumns(STDERR_FILENO); }, timer);
     context.progress = &progress;
     return runReport(options, context);
+}
+
+} // namespace
+
+int runReportOnConsole(const ReportOptions& options) {
+    // A file size limit reached is a write error with a message, not the end.
+    std::signal(SIGXFSZ, SIG_IGN);
+    DescriptorStream out(STDOUT_FILENO);
+    DescriptorStream err(STDERR_FILENO);
+    err << std::unitbuf; // messages and the progress bar at once
+    return reportOnConsole(options, out, err);
 }

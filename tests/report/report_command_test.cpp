@@ -187,6 +187,20 @@ TEST_F(ReportCommandTest, AFileThatCannotBeCompletedLeavesEveryEarlierFileAsItWa
               (std::vector<std::string>{"bilder", "bilder/unsortiert.svg", "messung.txt"}));
 }
 
+TEST_F(ReportCommandTest, NoMemoryLeftIsAGermanMessageAndLeavesNoFile) {
+    std::ofstream(path("messung.txt")) << "alt";
+    ReportOptions options = small();
+    options.outputPath = path("messung.txt");
+    options.plotsDirectory = path("bilder");
+    ReportContext context{out, err, timer, nullptr,
+                          [](const std::vector<PlotPicture>&,
+                             std::vector<EncodedFile>&) -> std::string { throw std::bad_alloc(); }};
+    EXPECT_EQ(runReport(options, context), 1);
+    EXPECT_EQ(err.str(), "tavi: kein Speicher mehr für die Messreihe\n");
+    EXPECT_EQ(contentOf(dir.path() / "messung.txt"), "alt");
+    EXPECT_EQ(filesLeft(), (std::vector<std::string>{"bilder", "messung.txt"}));
+}
+
 TEST_F(ReportCommandTest, ADeviceIsWrittenDirectly) {
     ReportOptions options = small();
     options.outputPath = "/dev/null";
