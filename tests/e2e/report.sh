@@ -243,6 +243,14 @@ env -u TERM "$work/bare/tavi" --version </dev/null >"$work/out" 2>"$work/err"
 e2e_expect_eq "$?" 1 "exit code without tavi-options"
 grep -qF "tavi: tavi-options fehlt" "$work/err" || e2e_fail "message: $(cat "$work/err")"
 [ -s "$work/out" ] && e2e_fail "wrote to standard output without tavi-options"
+# One that is there but cannot be run is told apart from a missing one.
+cp "$options" "$work/bare/tavi-options"
+chmod a-x "$work/bare/tavi-options"
+env -u TERM "$work/bare/tavi" --version </dev/null >"$work/out" 2>"$work/err"
+e2e_expect_eq "$?" 1 "exit code with a tavi-options that cannot be run"
+e2e_expect_eq "$(cat "$work/err")" "tavi: kann „$work/bare/tavi-options“ nicht starten: keine Berechtigung" \
+    "message for a tavi-options that cannot be run"
+rm "$work/bare/tavi-options"
 e2e_start 80 25 "$(printf '%q' "$work/bare/tavi")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
 e2e_keys Escape
