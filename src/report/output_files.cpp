@@ -102,6 +102,11 @@ std::string OutputFiles::reserve(const std::string& path) {
         }
         file.target = followed(path);
     }
+    for (const File& other : files_) {
+        if (other.target == file.target) {
+            return quotedText(path) + " wird zweimal geschrieben (als Tabelle und als Bild)";
+        }
+    }
     std::string name = folderOf(file.target) + "/." + nameOf(file.target) + ".tavi-XXXXXX";
     const EndingSignalsHeld held; // the file is noted before a signal can end the program
     const int fd = mkostemp(name.data(), O_CLOEXEC);

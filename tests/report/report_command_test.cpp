@@ -115,6 +115,7 @@ TEST_F(ReportCommandTest, AFileReplacedKeepsItsModeAndALinkLeadsToItsFile) {
 TEST_F(ReportCommandTest, PathsThatCannotBeWrittenEndWithOneBeforeMeasuring) {
     std::ofstream(path("datei")) << "x";
     fs::create_directories(dir.path() / "belegt" / "unsortiert.png");
+    fs::create_directory(dir.path() / "frei");
     struct Case {
         std::string output;
         std::string plots;
@@ -131,6 +132,9 @@ TEST_F(ReportCommandTest, PathsThatCannotBeWrittenEndWithOneBeforeMeasuring) {
         {"", path("datei"), "tavi: „" + path("datei") + "“ ist kein Verzeichnis\n"},
         {path("alt.txt"), path("belegt"),
          "tavi: „" + path("belegt/unsortiert.png") + "“ ist ein Verzeichnis\n"},
+        {path("frei/unsortiert.svg"), path("frei"),
+         "tavi: „" + path("frei/unsortiert.svg") +
+             "“ wird zweimal geschrieben (als Tabelle und als Bild)\n"},
         {path("alt.txt"), "/proc/self",
          "tavi: kann „/proc/self/unsortiert.png“ nicht schreiben: Datei oder Verzeichnis nicht "
          "vorhanden\n"},
