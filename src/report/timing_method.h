@@ -28,7 +28,7 @@ bool displacesBeforeRuns(TimingMethod method);
 void displaceLearnedBranches();
 
 // The sorts and their size in one displacement.
-inline constexpr int displacementSorts = 8;
+inline constexpr int displacementSorts = 16;
 inline constexpr int displacementSize = 5000;
 
 // The method's name in the CSV and JSON output: "frische_daten",
