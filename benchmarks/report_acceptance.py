@@ -15,6 +15,8 @@ machine, which slows every cell of the series it falls into, weighs less. Then, 
 
     benchmarks/report_acceptance.py OLD_TAVI NEW_TAVI [cpus] [rounds] [min-ms...]
     benchmarks/report_acceptance.py /tmp/before/tavi build/test/tavi 0,1 3 0 20 200
+
+With TAVI_ACCEPTANCE_CELLS=1 it also prints every cell's medians.
 """
 import json
 import math
@@ -104,6 +106,10 @@ def main():
         for spread, (algorithm, n), medians in spreads[:10]:
             times = " / ".join(f"{m / 1000:.1f}" for m in medians)
             print(f"  {spread * 100:6.1f} %  {algorithm}, {n}: {times} µs")
+        if os.environ.get("TAVI_ACCEPTANCE_CELLS"):
+            for spread, (algorithm, n), medians in sorted(spreads, key=lambda s: s[1]):
+                times = " / ".join(f"{m / 1000:.1f}" for m in medians)
+                print(f"    {algorithm:24} {n:5} {spread * 100:6.1f} %  {times} µs")
         default = 20 if 20 in levels else levels[0]
         print(f"{name}: growth at --min-ms {default}: count slope, time slope, worst time growth / "
               f"count growth between neighbouring counts")

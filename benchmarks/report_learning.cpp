@@ -2,8 +2,8 @@
 // of the measurement series keeps it from doing so. For each algorithm,
 // degree and count, the median time of one run, timed
 //   repeated:  back to back on the same data (how the series timed before),
-//   method:    as the series times the cell (CellTiming: a new data set a run,
-//              and the displacement before each where the degree asks for it),
+//   method:    as the series times the cell (CellTiming: the displacement and
+//              a new data set before each run, where the degree has them),
 //              here without the other cells between the runs, its worst case,
 //   reference: each run after twice the displacement, a run that can no
 //              longer profit (the displacement sorts 10 KB of numbers, so the
@@ -75,7 +75,7 @@ std::int64_t byMethod(const SeriesCell& cell, int runs) {
 }
 
 std::int64_t reference(const SeriesCell& cell, int runs) {
-    const bool same = timingMethodOf(cell.degree) == TimingMethod::sameDataDisplaced;
+    const bool same = timingMethodOf(cell.degree) == TimingMethod::sameData;
     std::vector<std::int64_t> times;
     for (int r = 0; r < runs; ++r) {
         for (int d = 0; d < referenceDisplacements; ++d) {

@@ -55,8 +55,7 @@ constexpr OptionRow rows[] = {
      "schreibt die Tabelle in DATEI statt auf die Standardausgabe („-“: Standardausgabe), erst "
      "wenn die Messreihe fertig ist; bis dahin und nach einem Fehler oder Abbruch bleibt eine "
      "frühere DATEI, wie sie war",
-     true,
-     [](const std::string& v, ProgramOptions& o) { o.reportOptions.outputPath = path(v); }},
+     true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.outputPath = path(v); }},
     {"--plots", "VERZEICHNIS",
      "schreibt je Sortiergrad ein Bild als PNG und als SVG (1400 × 1000 Pixel, im SVG die "
      "Beschriftung als Text) in das Verzeichnis und legt es bei Bedarf an: Vergleiche, "

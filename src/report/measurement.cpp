@@ -22,10 +22,8 @@ CellTiming::CellTiming(const SeriesCell& cell, std::uint32_t seed)
     : cell_(cell), seed_(seed), method_(timingMethodOf(cell.degree)) {}
 
 void CellTiming::prepareRun() const {
-    if (displacesBeforeRuns(method_)) {
-        displaceLearnedBranches();
-    }
-    const bool sameData = method_ == TimingMethod::sameDataDisplaced;
+    displaceLearnedBranches();
+    const bool sameData = method_ == TimingMethod::sameData;
     setElementCount(cell_.count);
     generateTestDataFromSeed(cell_.degree, sameData ? seed_ : dataSetSeed(seed_, runs()));
 }
@@ -63,7 +61,7 @@ double CellTiming::share(const TimingRule& rule) const {
 }
 
 Measurement CellTiming::measurement() const {
-    const std::int64_t dataSets = method_ == TimingMethod::sameDataDisplaced ? 1 : runs();
+    const std::int64_t dataSets = method_ == TimingMethod::sameData ? 1 : runs();
     return {cell_,
             first_.comparisons,
             first_.operations,

@@ -41,16 +41,17 @@ struct Measurement {
 
 // When a measurement has done enough: at least minRuns runs, and together at
 // least minNanos of measuring time (each run with what comes before it: the
-// generation of its data and, where its method asks for it, the displacement).
+// displacement and the generation of its data).
 struct TimingRule {
     std::int64_t minNanos;
     int minRuns = 3;
 };
 
-// A measurement while it is being timed, one run at a time. Run k sorts data
-// set k of the cell's degree and count (or the first one, where the degree's
-// data never differ), generated from the series' seed with the program's
-// generator, without graphics. The sorts count into the program's counters,
+// A measurement while it is being timed, one run at a time. Run k comes after
+// the displacement (report/timing_method.h) and sorts data set k of the cell's
+// degree and count (or the first one, where the degree's data never differ),
+// generated from the series' seed with the program's generator, without
+// graphics. The sorts count into the program's counters,
 // as in a run of the dialog.
 class CellTiming {
   public:

@@ -40,15 +40,8 @@ std::vector<int> columnsOf(const std::vector<int>& bits) {
 }
 
 std::string methodNote(TimingMethod method) {
-    switch (method) {
-    case TimingMethod::freshData:
-        return "ein neuer Datensatz je Lauf";
-    case TimingMethod::freshDataDisplaced:
-        return "ein neuer Datensatz je Lauf, davor verdrängt";
-    case TimingMethod::sameDataDisplaced:
-        return "dieselben Daten in jedem Lauf, davor verdrängt";
-    }
-    return {};
+    return method == TimingMethod::sameData ? "dieselben Daten in jedem Lauf, davor verdrängt"
+                                            : "ein neuer Datensatz je Lauf, davor verdrängt";
 }
 
 void addMeasurement(PlotSeries& series, const Measurement& m) {

@@ -62,11 +62,11 @@ std::vector<std::string> reportIntroduction(const Report& report) {
             std::to_string(minimumRuns) + " Läufe und " + std::to_string(report.minMs) +
             " ms Messzeit (die Läufe mit ihrer Vorbereitung) erreicht sind, in Runden durch die "
             "ganze Reihe",
-        "Kein Lauf sortiert Daten, die der Prozessor eben sortiert hat: jeder Lauf sortiert "
-        "einen neuen Datensatz, und wo sich die Datensätze kaum oder gar nicht unterscheiden, "
-        "sortiert das Programm vor jedem Lauf ungemessen " +
+        "Jeder Lauf ist ein erstes Sortieren: er sortiert einen neuen Datensatz, wo der "
+        "Sortiergrad welche hat, und vor ihm sortiert das Programm ungemessen " +
             std::to_string(displacementSorts) + "-mal " + std::to_string(displacementSize) +
-            " Zufallszahlen (verdrängt), damit er die Vergleiche der Läufe davor vergisst",
+            " Zufallszahlen (verdrängt), damit der Prozessor vergisst, was er an den Läufen "
+            "davor gelernt hat",
         "Zählung: Vergleiche und Operationen des ersten Datensatzes, wie sie die Auswertung für "
         "diesen Seed zeigt; Spanne: der kleinste und der größte Wert über alle Datensätze",
         "Wachstum: Steigung von log(Vergleiche + Operationen) und log(Laufzeit) über log(N); "
@@ -75,17 +75,10 @@ std::vector<std::string> reportIntroduction(const Report& report) {
 }
 
 std::string timingMethodText(TimingMethod method) {
-    switch (method) {
-    case TimingMethod::freshData:
-        return "Messung: jeder Lauf sortiert einen neuen Datensatz";
-    case TimingMethod::freshDataDisplaced:
-        return "Messung: jeder Lauf sortiert einen neuen Datensatz, davor verdrängt (die "
-               "Datensätze unterscheiden sich nur in wenigen Elementen)";
-    case TimingMethod::sameDataDisplaced:
-        return "Messung: jeder Lauf sortiert dieselben Daten (der Sortiergrad hat keine anderen), "
-               "davor verdrängt";
-    }
-    return {};
+    return method == TimingMethod::sameData
+               ? "Messung: jeder Lauf sortiert dieselben Daten (der Sortiergrad hat keine "
+                 "anderen), davor verdrängt"
+               : "Messung: jeder Lauf sortiert einen neuen Datensatz, davor verdrängt";
 }
 
 std::string countRangeText(const CountRange& range) {

@@ -11,16 +11,10 @@ TimingMethod timingMethodOf(std::int16_t degree) {
     case reversedDegree:
     case sortedDegree:
     case constantDegree:
-        return TimingMethod::sameDataDisplaced;
-    case twoToInsertDegree:
-        return TimingMethod::freshDataDisplaced;
+        return TimingMethod::sameData;
     default:
         return TimingMethod::freshData;
     }
-}
-
-bool displacesBeforeRuns(TimingMethod method) {
-    return method != TimingMethod::freshData;
 }
 
 namespace {
@@ -42,13 +36,6 @@ void displaceLearnedBranches() {
 }
 
 const char* timingMethodKey(TimingMethod method) {
-    switch (method) {
-    case TimingMethod::freshData:
-        return "frische_daten";
-    case TimingMethod::freshDataDisplaced:
-        return "frische_daten_verdraengt";
-    case TimingMethod::sameDataDisplaced:
-        return "gleiche_daten_verdraengt";
-    }
-    return "";
+    return method == TimingMethod::sameData ? "gleiche_daten_verdraengt"
+                                            : "frische_daten_verdraengt";
 }

@@ -171,9 +171,7 @@ for r in rows:
     assert int(r["vergleiche_min"]) <= int(r["vergleiche"]) <= int(r["vergleiche_max"]), r
     assert int(r["operationen_min"]) <= int(r["operationen"]) <= int(r["operationen_max"]), r
     same = r["sortiergrad"] in ("umgekehrt sortiert", "sortiert", "konstant")
-    assert r["methode"] == ("gleiche_daten_verdraengt" if same else
-                            "frische_daten_verdraengt" if r["sortiergrad"] == "2 Elem. einsortieren"
-                            else "frische_daten"), r
+    assert r["methode"] == ("gleiche_daten_verdraengt" if same else "frische_daten_verdraengt"), r
     assert int(r["datensaetze"]) == (1 if same else int(r["laeufe"])), r
     if same:
         assert r["vergleiche_min"] == r["vergleiche_max"] == r["vergleiche"], r

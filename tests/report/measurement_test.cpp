@@ -79,17 +79,13 @@ TEST_F(MeasurementTest, ARunTheSystemInterruptedCountsTheTimeItRan) {
 
 TEST_F(MeasurementTest, EachDegreeHasItsMethod) {
     const TimingMethod expected[] = {
-        TimingMethod::freshData,          TimingMethod::sameDataDisplaced,
-        TimingMethod::sameDataDisplaced,  TimingMethod::freshData,
-        TimingMethod::freshData,          TimingMethod::sameDataDisplaced,
-        TimingMethod::freshDataDisplaced,
+        TimingMethod::freshData, TimingMethod::sameData,  TimingMethod::sameData,
+        TimingMethod::freshData, TimingMethod::freshData, TimingMethod::sameData,
+        TimingMethod::freshData,
     };
     for (std::int16_t degree = 0; degree < 7; ++degree) {
         EXPECT_EQ(timingMethodOf(degree), expected[degree]) << degree;
     }
-    EXPECT_FALSE(displacesBeforeRuns(TimingMethod::freshData));
-    EXPECT_TRUE(displacesBeforeRuns(TimingMethod::freshDataDisplaced));
-    EXPECT_TRUE(displacesBeforeRuns(TimingMethod::sameDataDisplaced));
 }
 
 // Run k sorts data set k of the degree, the first one is the seed's own data;
@@ -104,7 +100,7 @@ TEST_F(MeasurementTest, EveryRunSortsItsOwnDataSetWithoutGraphics) {
         const Measurement m = measureCell({8, degree, 300}, seed, {0, 6}, timer);
         EXPECT_FALSE(graphicsOn);
         ASSERT_EQ(timer.startData.size(), 6U);
-        const bool same = timingMethodOf(degree) == TimingMethod::sameDataDisplaced;
+        const bool same = timingMethodOf(degree) == TimingMethod::sameData;
         std::set<std::vector<std::int16_t>> distinct;
         for (std::size_t k = 0; k < timer.startData.size(); ++k) {
             const std::uint32_t dataSeed = same ? seed : dataSetSeed(seed, std::int64_t(k));
@@ -141,8 +137,8 @@ TEST_F(MeasurementTest, CountsOfTheFirstDataSetAndTheirRangeOverAllOfThem) {
             EXPECT_EQ(m.operations, first.operations);
             CountRange comparisons{first.comparisons, first.comparisons};
             CountRange operations{first.operations, first.operations};
-            for (std::int64_t k = 1;
-                 k < 4 && timingMethodOf(degree) != TimingMethod::sameDataDisplaced; ++k) {
+            for (std::int64_t k = 1; k < 4 && timingMethodOf(degree) != TimingMethod::sameData;
+                 ++k) {
                 const Counts other = sortedOnce(bit, degree, 600, dataSetSeed(seed, k));
                 comparisons = {std::min(comparisons.least, other.comparisons),
                                std::max(comparisons.most, other.comparisons)};

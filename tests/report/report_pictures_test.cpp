@@ -24,7 +24,7 @@ TEST(ReportPicturesTest, OnePicturePerDegreeWithTheCatalogueNamesAndTheValues) {
     EXPECT_EQ(unsorted.fileStem, "unsortiert");
     EXPECT_EQ(unsorted.title, "Wachstum der Sortierverfahren: Sortiergrad „unsortiert“");
     EXPECT_EQ(unsorted.note, "Seed 42 · Laufzeit: Median aus mindestens 3 Läufen und 20 ms je "
-                             "Messung, ein neuer Datensatz je Lauf");
+                             "Messung, ein neuer Datensatz je Lauf, davor verdrängt");
     ASSERT_EQ(unsorted.series.size(), 2U);
     EXPECT_EQ(unsorted.series[0].name, "Bubble Sort");
     EXPECT_EQ(unsorted.series[0].colour, (PlotColour{31, 78, 156})) << "the catalogue's colour";

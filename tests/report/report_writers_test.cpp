@@ -76,8 +76,9 @@ TEST(ReportWritersTest, TextTablesStandInAlignedColumns) {
     for (const char* part :
          {"Sortiergrad 1: unsortiert", "Sortiergrad 7: 2 Elem. einsortieren", "Straight Radix Sort",
           "12497500", "14,5 ms", "1,17 µs", "2,60 µs", "Läufe", "16613", "Datensätze",
-          "12400001–12499999", "Messung: jeder Lauf sortiert einen neuen Datensatz\n",
-          "Messung: jeder Lauf sortiert einen neuen Datensatz, davor verdrängt"}) {
+          "12400001–12499999",
+          "Sortiergrad 1: unsortiert\nMessung: jeder Lauf sortiert einen neuen Datensatz, davor "
+          "verdrängt\n"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     }
     EXPECT_NE(text.find("–"), std::string::npos) << "the growth figure that is missing";
@@ -110,10 +111,12 @@ TEST(ReportWritersTest, CsvHasOneLinePerMeasurementWithItsGrowth) {
                         "vergleiche,operationen,laeufe,median_ns,minimum_ns,wachstum_zaehlung,"
                         "wachstum_laufzeit,seed,vergleiche_min,vergleiche_max,operationen_min,"
                         "operationen_max,datensaetze,methode");
-    EXPECT_EQ(lines[2], "1,Bubble Sort,1,unsortiert,5000,12497500,12453972,3,14500000,14400000,"
-                        "2.0204,2.0466,987654,12497500,12497500,12400001,12499999,3,frische_daten");
+    EXPECT_EQ(
+        lines[2],
+        "1,Bubble Sort,1,unsortiert,5000,12497500,12453972,3,14500000,14400000,"
+        "2.0204,2.0466,987654,12497500,12497500,12400001,12499999,3,frische_daten_verdraengt");
     EXPECT_EQ(lines[3], "14,Straight Radix Sort,1,unsortiert,50,0,900,9000,2600,2500,,0.9915,"
-                        "987654,0,0,900,900,9000,frische_daten")
+                        "987654,0,0,900,900,9000,frische_daten_verdraengt")
         << "no count growth: an empty field";
     EXPECT_EQ(lines[5].substr(lines[5].rfind(',') + 1), "frische_daten_verdraengt");
     for (const std::string& line : lines) {
@@ -134,7 +137,7 @@ TEST(ReportWritersTest, JsonHoldsTheSchemaEveryMeasurementAndEveryGrowthFigure) 
                         "\"median_ns\": 14500000, \"minimum_ns\": 14400000, "
                         "\"vergleiche_min\": 12497500, \"vergleiche_max\": 12497500, "
                         "\"operationen_min\": 12400001, \"operationen_max\": 12499999, "
-                        "\"datensaetze\": 3, \"methode\": \"frische_daten\"}"),
+                        "\"datensaetze\": 3, \"methode\": \"frische_daten_verdraengt\"}"),
               std::string::npos);
     EXPECT_EQ(text.back(), '\n');
 }

@@ -16,7 +16,7 @@ inline Measurement sampleMeasurement(SeriesCell cell, std::int32_t comparisons,
             {operations, operations},
             method,
             runs,
-            method == TimingMethod::sameDataDisplaced ? 1 : runs,
+            method == TimingMethod::sameData ? 1 : runs,
             medianNanos,
             minimumNanos};
 }
