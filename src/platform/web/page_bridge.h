@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the program asks of the page's script (web/page.js), which connects
+// the terminal emulator, the canvas, the keys and the audio; nothing more.
+namespace page {
+
+// Writes output into the page's terminal emulator.
+void writeTerminal(std::string_view output);
+// The next input the terminal reported (one key, paste or mouse report), if any.
+std::optional<std::string> takeTerminalInput();
+// Shows a 640x480 picture of RGBA pixels on the canvas.
+void showPicture(const std::uint8_t* rgba, int width, int height);
+// Hides the canvas and shows the terminal alone.
+void hidePicture();
+// Plays a tone through the browser's audio; false when the audio is blocked.
+bool playTone(int hz, int durationMicros);
+// The program has ended: the page says so.
+void programEnded();
+
+} // namespace page
