@@ -173,7 +173,7 @@
       const lines = [];
       for (let y = 0; y < rows; y += 1) {
         const line = buffer.getLine(buffer.viewportY + y);
-        lines.push(line ? line.translateToString(true) : "");
+        lines.push(line ? line.translateToString(true).replace(/ +$/, "") : "");
       }
       return lines;
     },
