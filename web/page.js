@@ -23,6 +23,8 @@
 
   const messageLine = document.getElementById("message");
   const canvas = document.getElementById("film");
+  const filmFrame = document.getElementById("film-frame");
+  const filmStatus = document.getElementById("film-status");
   const terminalElement = document.getElementById("terminal");
   const notes = new Map();
 
@@ -42,7 +44,16 @@
   }
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-    window.taviPage = { state: "failed" };
+    // The browser lets the audio go once the page is used.
+  function resumeAudio() {
+    if (audio !== null && audio.state === "suspended") {
+      audio.resume();
+    }
+  }
+  document.addEventListener("keydown", resumeAudio, true);
+  document.addEventListener("mousedown", resumeAudio, true);
+
+  window.taviPage = { state: "failed" };
     fault("Dieser Browser kann kein WebAssembly ausführen, darum läuft TAVI hier nicht. " +
           "Bitte einen aktuellen Browser verwenden.");
     return;
@@ -74,8 +85,10 @@
       ? "Das Fenster ist zu klein für den Bildschirm von 80×25 Zeichen: " +
         "bitte das Fenster vergrößern."
       : "");
+    const statusHeight = 24;
     const factor = Math.max(1, Math.floor(Math.min(window.innerWidth / pictureWidth,
-                                                   window.innerHeight / pictureHeight)));
+                                                   (window.innerHeight - statusHeight) /
+                                                   pictureHeight)));
     canvas.style.width = pictureWidth * factor + "px";
     canvas.style.height = pictureHeight * factor + "px";
   }
@@ -83,7 +96,7 @@
   fit();
   fit(); // the second time with the terminal's measured size at the new font
 
-  const context = canvas.getContext("2d");
+  const context = canvas.getContext("2d", { willReadFrequently: true });
   let audio = null;
   let voices = 0;
   // At most this many tones sound at once; more are dropped.
@@ -129,8 +142,9 @@
   window.taviPage = {
     state: "loading",
     terminal: terminal,
-    // The last picture of every film, in order, for whoever checks them.
-    finalPictures: [],
+    // Every film shown: when it was shown and hidden (performance.now()) and
+    // its last picture, in order, for whoever checks them.
+    films: [],
 
     writeTerminal(text) {
       terminal.write(text);
@@ -139,14 +153,22 @@
       return input.length > 0 ? input.shift() : null;
     },
     showPicture(rgba, width, height) {
-      canvas.hidden = false;
+      if (filmFrame.hidden) {
+        filmFrame.hidden = false;
+        this.films.push({ shown: performance.now(), hidden: null, picture: null });
+      }
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
     },
     hidePicture() {
-      if (!canvas.hidden) {
-        this.finalPictures.push(context.getImageData(0, 0, pictureWidth, pictureHeight));
+      if (!filmFrame.hidden) {
+        const film = this.films[this.films.length - 1];
+        film.hidden = performance.now();
+        film.picture = context.getImageData(0, 0, pictureWidth, pictureHeight);
       }
-      canvas.hidden = true;
+      filmFrame.hidden = true;
+    },
+    showFilmStatus(line) {
+      filmStatus.textContent = line;
     },
     playTone(hz, durationMicros) {
       const output = audioContext();

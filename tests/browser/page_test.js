@@ -122,11 +122,55 @@ async function chooseTheRun(page) {
   await waitForScreen(page, "[X] Heap Sort (top down)");
 }
 
+async function waitForMessage(page, text) {
+  try {
+    await page.waitForFunction(
+      (wanted) => document.getElementById("message").textContent.includes(wanted), text,
+      { timeout: 10000 });
+  } catch (error) {
+    throw new Error(`the page's message "${text}" did not appear`);
+  }
+}
+
+// The faults the page itself answers: a window too small for the screen,
+// a browser without WebAssembly, audio the browser keeps blocked.
+async function checkFaults(browser, page, origin) {
+  await page.setViewportSize({ width: 300, height: 200 });
+  await waitForMessage(page, "Das Fenster ist zu klein");
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.waitForFunction(() => document.getElementById("message").hidden);
+
+  const withoutWasm = await browser.newPage();
+  await withoutWasm.addInitScript(() => { delete window.WebAssembly; });
+  await withoutWasm.goto(origin + "/");
+  await waitForMessage(withoutWasm, "Dieser Browser kann kein WebAssembly ausführen");
+  await withoutWasm.close();
+
+  // A tone asked for before the page was used (what playwright evaluates
+  // counts as a use): the browser keeps its audio shut.
+  const silent = await browser.newPage();
+  await silent.addInitScript(() => {
+    const look = setInterval(() => {
+      if (window.taviPage && window.taviPage.state === "running") {
+        clearInterval(look);
+        window.tonePlayed = window.taviPage.playTone(440, 20000);
+      }
+    }, 10);
+  });
+  await silent.goto(origin + "/?ton=an");
+  await waitForMessage(silent, "Kein Ton: Der Browser gibt den Ton erst frei");
+  if (await silent.evaluate(() => window.tonePlayed) !== false) {
+    fault("a tone played before the page was used");
+  }
+  await silent.close();
+}
+
 async function main() {
   const server = await serve(path.resolve(pageDir));
   const origin = `http://127.0.0.1:${server.address().port}`;
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--autoplay-policy=document-user-activation-required"];
   const browser = await chromium.launch({ executablePath: findChromium(), args: args });
   let pageBytes = 0;
   try {
@@ -156,7 +200,7 @@ async function main() {
 
     await chooseTheRun(page);
     await press(page, "Alt+s");
-    await page.waitForFunction(() => !document.getElementById("film").hidden, null,
+    await page.waitForFunction(() => !document.getElementById("film-frame").hidden, null,
                                { timeout: 10000 });
     await page.waitForTimeout(3000); // a few seconds into the Bubble Sort film
     await screenshot(page, "web-film.png");
@@ -165,7 +209,7 @@ async function main() {
     await screenshot(page, "web-results.png");
 
     const pictures = await page.evaluate(() =>
-      window.taviPage.finalPictures.map((picture) => Array.from(picture.data)));
+      window.taviPage.films.map((film) => Array.from(film.picture.data)));
     if (pictures.length !== 2) {
       fault(`${pictures.length} films shown instead of 2`);
     } else {
@@ -180,6 +224,7 @@ async function main() {
     await waitForScreen(page, "Bubblesort ist wohl");
     fs.writeFileSync(path.join(outDir, "information.txt"), (await screenText(page)) + "\n");
 
+    await checkFaults(browser, page, origin);
     await press(page, "Escape", "Escape");
     await waitForScreen(page, "Demonstration von Sortieralgorithmen");
     await press(page, "Alt+e");

@@ -13,6 +13,7 @@ bool CanvasDevice::open(const gfx::FrameBuffer& buffer) {
 
 void CanvasDevice::close() {
     policy_.reset();
+    page::showFilmStatus("");
     page::hidePicture();
 }
 
@@ -22,6 +23,10 @@ void CanvasDevice::drawn() {
 
 void CanvasDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
     policy_->sleepUntil(deadlineMicros, presentFirst);
+}
+
+void CanvasDevice::showStatus(const gfx::FilmStatus& status) {
+    page::showFilmStatus(gfx::statusLine(status));
 }
 
 void CanvasDevice::tone(const gfx::ToneRequest& tone) {

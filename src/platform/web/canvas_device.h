@@ -17,6 +17,9 @@ class CanvasDevice final : public gfx::Device {
     void close() override;
     void drawn() override;
     void sleepUntil(std::int64_t deadlineMicros, bool presentFirst) override;
+    // Below the canvas, as a window shows it in its title: it takes no room
+    // from the picture.
+    void showStatus(const gfx::FilmStatus& status) override;
     // The browser refuses audio until the page was used: the film then
     // reports no audio device, and the page says why.
     void tone(const gfx::ToneRequest& tone) override;

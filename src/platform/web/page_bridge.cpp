@@ -29,6 +29,10 @@ EM_JS(void, taviHidePicture, (), {
     taviPage.hidePicture();
 });
 
+EM_JS(void, taviShowFilmStatus, (const char* text, int length), {
+    taviPage.showFilmStatus(UTF8ToString(text, length));
+});
+
 EM_JS(int, taviPlayTone, (int hz, int durationMicros), {
     return taviPage.playTone(hz, durationMicros) ? 1 : 0;
 });
@@ -60,6 +64,10 @@ void showPicture(const std::uint8_t* rgba, int width, int height) {
 
 void hidePicture() {
     taviHidePicture();
+}
+
+void showFilmStatus(std::string_view line) {
+    taviShowFilmStatus(line.data(), static_cast<int>(line.size()));
 }
 
 bool playTone(int hz, int durationMicros) {

@@ -17,6 +17,8 @@ std::optional<std::string> takeTerminalInput();
 void showPicture(const std::uint8_t* rgba, int width, int height);
 // Hides the canvas and shows the terminal alone.
 void hidePicture();
+// Shows the film's status in one line below the canvas (empty: none).
+void showFilmStatus(std::string_view line);
 // Plays a tone through the browser's audio; false when the audio is blocked.
 bool playTone(int hz, int durationMicros);
 // The program has ended: the page says so.
