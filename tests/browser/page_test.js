@@ -15,74 +15,19 @@
 "use strict";
 
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
-const { chromium } = require("playwright-core");
+const {
+  chooseRun, launchChromium, press, screenText, serve, waitForScreen,
+} = require("./page_driver");
 
 const [pageDir, nativePicturePath, outDir] = process.argv.slice(2);
 const mostPageBytes = 3 * 1024 * 1024;
 const filmTimeoutMs = 180000;
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".txt": "text/plain",
-};
-
-function serve(directory) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(directory, name === "/" ? "index.html" : name);
-    if (!file.startsWith(directory) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.TAVI_CHROMIUM) {
-    return process.env.TAVI_CHROMIUM;
-  }
-  for (const folder of (process.env.PATH || "").split(":")) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) {
-        return candidate;
-      }
-    }
-  }
-  throw new Error("chromium not found (scripts/setup.sh installs it)");
-}
-
 const faults = [];
 function fault(text) {
   faults.push(text);
   console.error("FAIL: " + text);
-}
-
-async function screenText(page) {
-  return (await page.evaluate(() => window.taviPage.screenLines())).join("\n");
-}
-
-async function waitForScreen(page, text, timeout = 10000) {
-  try {
-    await page.waitForFunction(
-      (wanted) => window.taviPage && window.taviPage.screenLines &&
-        window.taviPage.screenLines().join("\n").includes(wanted),
-      text, { timeout: timeout, polling: 20 });
-  } catch (error) {
-    throw new Error(`"${text}" did not appear; the screen:\n${await screenText(page)}`);
-  }
-}
-
-async function press(page, ...keys) {
-  for (const key of keys) {
-    await page.keyboard.press(key);
-  }
 }
 
 async function screenshot(page, name) {
@@ -107,19 +52,6 @@ function comparePictures(actual, expected) {
     fault(`${differing} pixels of the canvas at the end of the Bubble Sort film differ ` +
           "from the native frame buffer");
   }
-}
-
-// 50 elements, "umgekehrt sortiert", Bubble Sort and Heap Sort (top down),
-// as in the native run of browser_test.sh.
-async function chooseTheRun(page) {
-  await press(page, "ArrowUp", "ArrowUp", "ArrowUp", "Tab", "ArrowDown", "Tab");
-  for (let k = 0; k < 8; k += 1) {
-    await press(page, "ArrowDown");
-  }
-  await press(page, "Space");
-  await waitForScreen(page, "(•)   50 Grafik");
-  await waitForScreen(page, "(•) umgekehrt sortiert");
-  await waitForScreen(page, "[X] Heap Sort (top down)");
 }
 
 async function waitForMessage(page, text) {
@@ -168,10 +100,7 @@ async function checkFaults(browser, page, origin) {
 async function main() {
   const server = await serve(path.resolve(pageDir));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--autoplay-policy=document-user-activation-required"];
-  const browser = await chromium.launch({ executablePath: findChromium(), args: args });
+  const browser = await launchChromium(["--autoplay-policy=document-user-activation-required"]);
   let pageBytes = 0;
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
@@ -198,7 +127,8 @@ async function main() {
     console.log(`main dialog drawn ${Math.round(drawnMs)} ms after the page's start`);
     await screenshot(page, "web-dialog.png");
 
-    await chooseTheRun(page);
+    // As in the native run of browser_test.sh.
+    await chooseRun(page, 0, 1, ["Bubble Sort", "Heap Sort (top down)"]);
     await press(page, "Alt+s");
     await page.waitForFunction(() => !document.getElementById("film-frame").hidden, null,
                                { timeout: 10000 });

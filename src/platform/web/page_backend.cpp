@@ -23,7 +23,7 @@ void PageBackend::flush(const ScreenBuffer& screen) {
     page::writeTerminal(writer_.frame(screen));
     // The browser shows the terminal only once it has its turn: before a
     // timed sort, which gives it none, the progress window must be seen.
-    emscripten_sleep(0);
+    page::awaitDrawn();
 }
 
 bool PageBackend::readInput() {

@@ -40,6 +40,12 @@ EM_JS(int, taviPlayTone, (int hz, int durationMicros), {
 EM_JS(void, taviProgramEnded, (), {
     taviPage.programEnded();
 });
+EM_ASYNC_JS(void, taviAwaitDrawn, (), {
+    await new Promise((resolve) => {
+        const timer = setTimeout(resolve, 100);
+        requestAnimationFrame(() => setTimeout(() => { clearTimeout(timer); resolve(); }, 0));
+    });
+});
 // clang-format on
 
 namespace page {
@@ -76,6 +82,10 @@ bool playTone(int hz, int durationMicros) {
 
 void programEnded() {
     taviProgramEnded();
+}
+
+void awaitDrawn() {
+    taviAwaitDrawn();
 }
 
 } // namespace page

@@ -24,4 +24,8 @@ bool playTone(int hz, int durationMicros);
 // The program has ended: the page says so.
 void programEnded();
 
+// Returns once the browser has drawn the page (its next animation frame, or
+// a tenth of a second in a tab the browser does not draw).
+void awaitDrawn();
+
 } // namespace page

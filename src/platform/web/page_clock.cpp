@@ -3,9 +3,9 @@
 #include <emscripten.h>
 
 namespace {
-// How late the browser's timers wake at most, as measured in Chromium: a
-// timer set from within a timer waits at least 4 ms.
-constexpr std::int64_t timerLatenessMicros = 5000;
+// How much earlier than the deadline a timer is asked to wake: in Chromium on
+// a busy machine a timer wakes several milliseconds late.
+constexpr std::int64_t timerLatenessMicros = 10000;
 } // namespace
 
 void PageClock::sleepUntilMicros(std::int64_t deadline) {
@@ -13,10 +13,8 @@ void PageClock::sleepUntilMicros(std::int64_t deadline) {
     if (early > 0) {
         emscripten_sleep(static_cast<unsigned>(early / 1000));
     }
+    // The rest in place: a turn of the browser on a busy machine may take
+    // longer than the rest, and the film falls behind its time line.
     while (nowMicros() < deadline) {
     }
-}
-
-void yieldToPage() {
-    emscripten_sleep(0);
 }
