@@ -1,5 +1,6 @@
 #!/bin/bash
-# Film pacing in the page beside the native film in a terminal, in one run:
+# The page's start, and its film pacing beside the native film in a
+# terminal, in one run:
 # the page's films of 50 reversed elements (and Bubble Sort of 300) against
 # their planned lengths, then the native film_pacing benchmark's terminal
 # films of the same procedures. Needs the test build (scripts/build.sh test).
@@ -12,6 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export NODE_PATH="$root/build/web-npm/node_modules"
 
+node benchmarks/page_start.js build/web 10
+echo
 echo "| film in the page, reversed data | planned | wall | ratio |"
 echo "|---|---:|---:|---:|"
 build/test/tests/film_counts 50 1 >"$work/50.txt"
