@@ -2,9 +2,9 @@
 
 #include "app/film_input.h"
 #include "app/sort_app.h"
+#include "platform/curses_backend/terminal_backend.h"
 #include "platform/gfx/film_sound.h"
 #include "platform/gfx/terminal_film.h"
-#include "platform/curses_backend/terminal_backend.h"
 
 #include <cstdio>
 

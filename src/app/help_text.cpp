@@ -1,5 +1,6 @@
 #include "app/help_text.h"
 
+#include "app/number_words.h"
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
 #include "platform/text/utf8.h"
@@ -64,14 +65,14 @@ std::string wrapText(const std::string& text, int width) {
 }
 
 std::string helpDescription() {
-    return "tavi – Demonstration von Sortieralgorithmen\n\n" +
-           wrapText("Ohne Optionen öffnet tavi den Dialog im Terminal (mindestens 80 × 25 "
-                    "Zeichen): vierzehn Sortierverfahren, sieben Sortiergrade der Testdaten, "
-                    "Filme der Sortierungen und die Auswertung. Mit --report misst tavi "
-                    "stattdessen eine Messreihe und schreibt sie als Tabelle, ohne Terminal "
-                    "und ohne Fenster.",
-                    78) +
-           "\n";
+    const std::string what = "Ohne Optionen öffnet tavi den Dialog im Terminal (mindestens 80 × 25 "
+                             "Zeichen): " +
+                             numberWord(algorithmCount).str() +
+                             " Sortierverfahren, sieben Sortiergrade der Testdaten, Filme der "
+                             "Sortierungen und die Auswertung. Mit --report misst tavi "
+                             "stattdessen eine Messreihe und schreibt sie als Tabelle, ohne "
+                             "Terminal und ohne Fenster.";
+    return "tavi – Demonstration von Sortieralgorithmen\n\n" + wrapText(what, 78) + "\n";
 }
 
 std::string helpFooter() {

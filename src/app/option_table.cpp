@@ -1,8 +1,20 @@
 #include "app/option_table.h"
 
+#include "app/fixed_text.h"
+#include "app/number_words.h"
 #include "report/selection.h"
+#include "sorts/sort_catalogue.h"
 
 namespace {
+
+// The numbers and the count of the algorithms come from their table.
+constexpr auto algorithmsHelp = [] {
+    FixedText<160> help("Algorithmen, durch Kommas getrennt: Nummern 1 bis ");
+    help.append(decimalText(algorithmCount).view())
+        .append(" oder Namen (siehe unten); Vorgabe: alle ")
+        .append(numberWord(algorithmCount).view());
+    return help;
+}();
 
 const std::string& path(const std::string& value) {
     if (value.empty()) {
@@ -22,10 +34,7 @@ constexpr OptionRow rows[] = {
      "Algorithmen auf den Testdaten des Programms, misst ihre Laufzeit und berechnet, wie beide "
      "mit der Elementanzahl wachsen; braucht kein Terminal und öffnet kein Fenster",
      false, [](const std::string&, ProgramOptions& o) { o.report = true; }},
-    {"--algorithms", "LISTE",
-     "Algorithmen, durch Kommas getrennt: Nummern 1 bis 14 oder Namen (siehe unten); "
-     "Vorgabe: alle vierzehn",
-     true,
+    {"--algorithms", "LISTE", algorithmsHelp.c_str(), true,
      [](const std::string& v, ProgramOptions& o) {
          o.reportOptions.algorithms = parseAlgorithmList(v);
      }},

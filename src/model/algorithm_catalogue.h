@@ -1,15 +1,16 @@
 #pragma once
 
+#include "model/algorithm_showing.h"
 #include "model/info_page.h"
 #include "sorts/sort_catalogue.h"
 
 #include <array>
 #include <cstddef>
 
-// The one table of the fourteen algorithms as the program shows them: the
-// sorts' own table (name, procedure, film title) with what the dialogs add.
-// The main dialog, the run, the results dialog and the information dialog all
-// read it. The index of an entry is the bit of algorithmMask that selects it.
+// The one table of the algorithms as the program shows them: the sorts' own
+// table (name, procedure, film title) with what the dialogs add. The main
+// dialog, the run, the results dialog and the information dialog all read it.
+// The index of an entry is the bit of algorithmMask that selects it.
 struct AlgorithmEntry {
     const char* label;        // check box and results row label: the sort's name
     const char* progressText; // progress window text of a timed run
@@ -22,31 +23,36 @@ inline constexpr int resultRowOf(int bit) {
     return bit + 1;
 }
 
+// What the dialogs add to each sort, one row per procedure of sortCatalogue,
+// in its order.
+inline constexpr auto algorithmShowings = std::to_array<AlgorithmShowing>({
+    {bubbleSort, "Sortiere mit Bubble Sort...", InfoPage::bubbleSort},
+    {bubbleSortOptimized, "Sortiere mit Bubble Sort (optimiert)...", InfoPage::bubbleSort},
+    {rippleSort, "Sortiere mit Ripple Sort...", InfoPage::rippleSort},
+    {shakerSort, "Sortiere mit Shaker Sort...", InfoPage::shakerSort},
+    {quickSortRecursive, "Sortiere mit Quick Sort (rekursiv)...", InfoPage::quickSort},
+    {quickSortIterative, "Sortiere mit Quick Sort (iteraiv)...", InfoPage::quickSort},
+    {insertionSort, "Sortiere mit Insertion Sort...", InfoPage::insertionSort},
+    {selectionSort, "Sortiere mit Selection Sort...", InfoPage::selectionSort},
+    {heapSortTopDown, "Sortiere mit Heap Sort (top-down)...", InfoPage::heapSort},
+    {heapSortBottomUp, "Sortiere mit Heap Sort (bottom-up)...", InfoPage::heapSort},
+    {mergeSortIterative, "Sortiere mit Merge Sort (iterativ)...", InfoPage::mergeSort},
+    {shellSort, "Sortiere mit Shell Sort...", InfoPage::shellSort},
+    {radixExchangeSort, "Sortiere mit Radix Exchange Sort...", InfoPage::radixExchangeSort},
+    {straightRadixSort, "Sortiere mit Straight Radix Sort...", InfoPage::straightRadixSort},
+});
+
+static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() !=
+                  ShowingFault::rowCountDiffers,
+              "algorithmShowings needs one row for every sort of sortCatalogue, and no more");
+static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() != ShowingFault::procedureTwice,
+              "algorithmShowings has two rows of the same procedure");
+static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() != ShowingFault::outOfOrder,
+              "algorithmShowings must list the procedures in the order of sortCatalogue");
+
 namespace detail {
 
-struct AlgorithmShowing {
-    const char* progressText;
-    InfoPage infoPage;
-};
-
-// What the dialogs add to each sort, in the order of the sorts' table.
-inline constexpr std::array<AlgorithmShowing, algorithmCount> algorithmShowings{{
-    {"Sortiere mit Bubble Sort...", InfoPage::bubbleSort},
-    {"Sortiere mit Bubble Sort (optimiert)...", InfoPage::bubbleSort},
-    {"Sortiere mit Ripple Sort...", InfoPage::rippleSort},
-    {"Sortiere mit Shaker Sort...", InfoPage::shakerSort},
-    {"Sortiere mit Quick Sort (rekursiv)...", InfoPage::quickSort},
-    {"Sortiere mit Quick Sort (iteraiv)...", InfoPage::quickSort},
-    {"Sortiere mit Insertion Sort...", InfoPage::insertionSort},
-    {"Sortiere mit Selection Sort...", InfoPage::selectionSort},
-    {"Sortiere mit Heap Sort (top-down)...", InfoPage::heapSort},
-    {"Sortiere mit Heap Sort (bottom-up)...", InfoPage::heapSort},
-    {"Sortiere mit Merge Sort (iterativ)...", InfoPage::mergeSort},
-    {"Sortiere mit Shell Sort...", InfoPage::shellSort},
-    {"Sortiere mit Radix Exchange Sort...", InfoPage::radixExchangeSort},
-    {"Sortiere mit Straight Radix Sort...", InfoPage::straightRadixSort},
-}};
-
+// The checks above make row and sort of one index the same procedure.
 constexpr std::array<AlgorithmEntry, algorithmCount> buildAlgorithmCatalogue() {
     std::array<AlgorithmEntry, algorithmCount> catalogue{};
     for (std::size_t bit = 0; bit < catalogue.size(); ++bit) {

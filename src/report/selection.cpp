@@ -121,8 +121,9 @@ std::vector<int> parseAlgorithmList(const std::string& text) {
     for (const std::string& item : listItems(text)) {
         const std::optional<int> bit = indexOf(item, names);
         if (!bit) {
-            throw SelectionError("unbekannter Algorithmus " + quoted(item) +
-                                 " (Nummern 1 bis 14 oder Namen wie in „tavi --help“)");
+            throw SelectionError("unbekannter Algorithmus " + quoted(item) + " (Nummern 1 bis " +
+                                 std::to_string(algorithmCount) +
+                                 " oder Namen wie in „tavi --help“)");
         }
         bits.push_back(*bit);
     }

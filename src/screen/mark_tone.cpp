@@ -6,10 +6,11 @@
 #include <cmath>
 
 double toneHzOfValue(int value) {
-    const double share = static_cast<double>(std::clamp(value, lowestMarkValue, highestMarkValue) -
-                                             lowestMarkValue) /
-                         (highestMarkValue - lowestMarkValue);
-    return lowestToneHz * std::pow(highestToneHz / lowestToneHz, share);
+    // How high the mark stands: 0 at the foot of the range (its highest value), 1 at its top.
+    const double height = static_cast<double>(highestMarkValue - std::clamp(value, lowestMarkValue,
+                                                                            highestMarkValue)) /
+                          (highestMarkValue - lowestMarkValue);
+    return lowestToneHz * std::pow(highestToneHz / lowestToneHz, height);
 }
 
 void soundMark(int value) {

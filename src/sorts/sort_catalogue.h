@@ -10,18 +10,16 @@
 
 #include <array>
 
-// The fourteen sorts in the order of the program's algorithm table: the
-// algorithm's name (also its label in the dialogs), its procedure and the
-// title its film writes. The index is the bit that selects it.
+// The sorts in the order of the program's algorithm table: the algorithm's
+// name (also its label in the dialogs), its procedure and the title its film
+// writes. The index is the bit that selects it.
 struct SortEntry {
     const char* name;
     SortProcedure procedure;
     const char* filmTitle;
 };
 
-inline constexpr int algorithmCount = 14;
-
-inline constexpr std::array<SortEntry, algorithmCount> sortCatalogue{{
+inline constexpr auto sortCatalogue = std::to_array<SortEntry>({
     {"Bubble Sort", bubbleSort, bubbleSortTitle},
     {"Bubble Sort (optimiert)", bubbleSortOptimized, bubbleSortOptimizedTitle},
     {"Ripple Sort", rippleSort, rippleSortTitle},
@@ -36,4 +34,6 @@ inline constexpr std::array<SortEntry, algorithmCount> sortCatalogue{{
     {"Shell Sort", shellSort, shellSortTitle},
     {"Radix Exchange Sort", radixExchangeSort, radixExchangeSortTitle},
     {"Straight Radix Sort", straightRadixSort, straightRadixSortTitle},
-}};
+});
+
+inline constexpr int algorithmCount = static_cast<int>(sortCatalogue.size());

@@ -15,6 +15,7 @@
 #include "support/memory_backend.h"
 #include "support/program_records.h"
 #include "support/scoped_clock.h"
+#include "support/shown_algorithms.h"
 
 #include <algorithm>
 #include <array>
@@ -461,15 +462,7 @@ TEST_F(BenchmarkRunTest, AllFourteenRunInTableOrderOnTheSameData) {
         }
     });
     const std::vector<std::string> shown = runAndReadResults();
-    EXPECT_EQ(titles,
-              (std::vector<std::string>{
-                  "Sortiere mit Bubble Sort...", "Sortiere mit Bubble Sort (optimiert)...",
-                  "Sortiere mit Ripple Sort...", "Sortiere mit Shaker Sort...",
-                  "Sortiere mit Quick Sort (rekursiv)...", "Sortiere mit Quick Sort (iterativ)...",
-                  "Sortiere mit Insertion Sort...", "Sortiere mit Selsection Sort...",
-                  "Sortiere mit Heap Sort (top-down)...", "Sortiere mit Heap Sort (bottom-up)...",
-                  "Sortiere mit Merge Sort (iterativ)...", "Sortiere mit Shell Sort...",
-                  "Sortiere mit Radix Exchange Sort...", "Sortiere mit Straight-Radix Sort..."}));
+    EXPECT_EQ(titles, shownFilmTitles());
     for (std::size_t i = 0; i < startData.size(); ++i) {
         EXPECT_EQ(startData[i], dataOf(savedElements)) << "algorithm " << i;
     }

@@ -1,9 +1,11 @@
 #include "app/command_line.h"
+#include "app/help_text.h"
 #include "app/option_table.h"
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
 #include "platform/text/utf8.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -92,6 +94,27 @@ TEST(CommandLineTest, TheHelpNamesEveryOptionAlgorithmAndDegree) {
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(textWidth(line), 80) << line;
     }
+}
+
+// The texts that name how many algorithms there are, as they read with fourteen.
+TEST(CommandLineTest, TheTextsNameTheFourteenAlgorithms) {
+    const std::span<const OptionRow> table = optionTable();
+    const auto algorithms = std::find_if(table.begin(), table.end(), [](const OptionRow& row) {
+        return std::string(row.name) == "--algorithms";
+    });
+    ASSERT_NE(algorithms, table.end());
+    EXPECT_STREQ(algorithms->help, "Algorithmen, durch Kommas getrennt: Nummern 1 bis 14 oder "
+                                   "Namen (siehe unten); Vorgabe: alle vierzehn");
+    EXPECT_EQ(helpDescription(),
+              "tavi – Demonstration von Sortieralgorithmen\n\n"
+              "Ohne Optionen öffnet tavi den Dialog im Terminal (mindestens 80 × 25 Zeichen):\n"
+              "vierzehn Sortierverfahren, sieben Sortiergrade der Testdaten, Filme der\n"
+              "Sortierungen und die Auswertung. Mit --report misst tavi stattdessen eine\n"
+              "Messreihe und schreibt sie als Tabelle, ohne Terminal und ohne Fenster.\n");
+    const std::string errors = parsed({"--report", "--algorithms", "15"}).errors;
+    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
+              "tavi: ungültiger Wert für --algorithms: unbekannter Algorithmus „15“ (Nummern 1 "
+              "bis 14 oder Namen wie in „tavi --help“)\n");
 }
 
 TEST(CommandLineTest, ReportOptionsAreReadIntoTheOptions) {

@@ -3,6 +3,7 @@
 #include "model/sort_settings.h"
 #include "platform/tui/menu_bar.h"
 #include "platform/tui/status_line.h"
+#include "support/shown_algorithms.h"
 #include "ui/authors.h"
 
 #include <gtest/gtest.h>
@@ -34,18 +35,13 @@ std::vector<Placed> startTexts() {
     const char* degrees[] = {
         "unsortiert", "umgekehrt sortiert",  "sortiert", "umgekehrt vorsortiert", "vorsortiert",
         "konstant",   "2 Elem. einsortieren"};
-    const char* algorithms[] = {
-        "Bubble Sort",           "Bubble Sort (optimiert)", "Ripple Sort",
-        "Shaker Sort",           "Quick Sort (rekursiv)",   "Quick Sort (iterativ)",
-        "Insertion Sort",        "Selection Sort",          "Heap Sort (top down)",
-        "Heap Sort (bottom up)", "Merge Sort (iterativ)",   "Shell Sort",
-        "Radix Exchange Sort",   "Straight Radix Sort"};
     for (int i = 0; i < 7; ++i) {
         texts.push_back({2, 6 + i, std::string(i == 3 ? " (•) " : " ( ) ") + counts[i]});
         texts.push_back({20, 6 + i, std::string(i == 0 ? " (•) " : " ( ) ") + degrees[i]});
     }
     for (int i = 0; i < 14; ++i) {
-        texts.push_back({49, 6 + i, std::string(i == 0 ? " [X] " : " [ ] ") + algorithms[i]});
+        texts.push_back(
+            {49, 6 + i, std::string(i == 0 ? " [X] " : " [ ] ") + shownAlgorithms[i].name});
     }
     return texts;
 }

@@ -27,13 +27,17 @@ sound_analysis() {
 # heard_value NAME ANALYSIS: the value of a line "NAME VALUE" of the analysis.
 heard_value() { awk -v name="$1" '$1 == name { print $2 }' "$2"; }
 
-# no_clipping ANALYSIS: succeeds when no sample reaches full scale and the peak stays below 0.9 of it.
-no_clipping() { [ "$(heard_value full "$1")" = 0 ] && [ "$(heard_value peak "$1")" -lt 29490 ]; }
+# no_clipping ANALYSIS: succeeds when no sample reaches full scale, the peak
+# stays below 0.9 of it, and no three equal samples in a row sit at the peak.
+no_clipping() {
+    [ "$(heard_value full "$1")" = 0 ] && [ "$(heard_value peak "$1")" -lt 29490 ] &&
+        [ "$(heard_value flat "$1")" -lt 3 ]
+}
 
 # expect_no_clipping WHAT ANALYSIS: fails unless no_clipping.
 expect_no_clipping() {
     no_clipping "$2" ||
-        e2e_fail "$1: peak $(heard_value peak "$2"), $(heard_value full "$2") samples at full scale"
+        e2e_fail "$1: peak $(heard_value peak "$2"), $(heard_value full "$2") samples at full scale, $(heard_value flat "$2") equal in a row at the peak"
 }
 
 # tones_follow EXPECTED ANALYSIS: succeeds when the tones heard are as many as
@@ -63,7 +67,8 @@ expect_tones_follow() {
 tone_count() { grep -c '^tone' "$1"; }
 
 # Run directly (CTest runs every script of this folder), the file checks its
-# own helpers on samples made here: two tones, then one sample at full scale.
+# own helpers on samples made here: two tones, then one sample at full scale,
+# and the same tones cut flat well below it.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     source "$(dirname "$0")/lib.sh"
     sound_tools_for "$1"
@@ -75,6 +80,8 @@ for hz in (300, 900):
     samples += [0] * 2400
 open(sys.argv[1], "wb").write(struct.pack("<%dh" % len(samples), *samples))
 open(sys.argv[1] + ".loud", "wb").write(struct.pack("<%dh" % (len(samples) + 1), *samples, 32767))
+cut = [max(-8000, min(8000, s)) for s in samples]
+open(sys.argv[1] + ".cut", "wb").write(struct.pack("<%dh" % len(cut), *cut))
 PY
     printf 'tone 300\ntone 900\n' >"$E2E_DIR/asked"
     printf 'tone 300\ntone 700\n' >"$E2E_DIR/wrong"
@@ -87,5 +94,7 @@ PY
     tones_follow "$E2E_DIR/fewer" "$E2E_DIR/heard" >/dev/null && e2e_fail "a tone too many was taken"
     sound_analysis "$E2E_DIR/made.raw.loud" >"$E2E_DIR/loud"
     no_clipping "$E2E_DIR/loud" && e2e_fail "a sample at full scale was taken"
+    sound_analysis "$E2E_DIR/made.raw.cut" >"$E2E_DIR/cut"
+    no_clipping "$E2E_DIR/cut" && e2e_fail "tones cut flat were taken"
     echo "PASS: sound helpers"
 fi

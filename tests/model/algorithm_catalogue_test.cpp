@@ -3,6 +3,7 @@
 #include "model/algorithm_catalogue.h"
 #include "screen/sort_screen.h"
 #include "support/fake_clock.h"
+#include "support/shown_algorithms.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,14 +29,10 @@ TEST(AlgorithmCatalogueTest, EntriesAreTheSortsTableWithTheirRowsAndPages) {
 }
 
 TEST(AlgorithmCatalogueTest, TextsAreExactlyTheDialogsTexts) {
-    EXPECT_STREQ(algorithmCatalogue[0].label, "Bubble Sort");
-    EXPECT_STREQ(algorithmCatalogue[13].label, "Straight Radix Sort");
-    EXPECT_STREQ(algorithmCatalogue[5].progressText, "Sortiere mit Quick Sort (iteraiv)...");
-    EXPECT_STREQ(algorithmCatalogue[8].progressText, "Sortiere mit Heap Sort (top-down)...");
-    for (const AlgorithmEntry& entry : algorithmCatalogue) {
-        const std::string progress = entry.progressText;
-        EXPECT_EQ(progress.rfind("Sortiere mit ", 0), 0u);
-        EXPECT_EQ(progress.substr(progress.size() - 3), "...");
+    ASSERT_EQ(algorithmCatalogue.size(), shownAlgorithms.size());
+    for (std::size_t bit = 0; bit < shownAlgorithms.size(); ++bit) {
+        EXPECT_STREQ(algorithmCatalogue[bit].label, shownAlgorithms[bit].name);
+        EXPECT_STREQ(algorithmCatalogue[bit].progressText, shownAlgorithms[bit].progressText);
     }
 }
 

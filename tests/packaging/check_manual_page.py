@@ -3,7 +3,10 @@
 
 Every option of the help (with its value name) must be an entry of the page's
 section OPTIONEN, and every entry there an option of the help; the page's
-title line must name the version tavi --version prints.
+title line must name the version tavi --version prints. The algorithms that
+the entry of --algorithms names, with their numbers, must be those of the
+help's list, which the program prints from its table; where the page says how
+many there are, in digits or in words, it must say what the help says.
 
     check_manual_page.py --tavi build/test/tavi --page docs/tavi.1
 """
@@ -72,6 +75,96 @@ def page_version(page):
     sys.exit("the manual page has no .TH line")
 
 
+def help_algorithms(help_text):
+    """The numbered names of the help's list "Algorithmen (--algorithms) ...", two columns."""
+    algorithms = []
+    in_list = False
+    for line in help_text.splitlines():
+        if line.startswith("Algorithmen (--algorithms)"):
+            in_list = True
+        elif in_list and not line.strip():
+            break
+        elif in_list:
+            algorithms += [(int(n), name) for n, name in
+                           re.findall(r"(\d+) (.+?)(?=\s{2,}\d+ |\s*$)", line)]
+    if not algorithms:
+        sys.exit("tavi --help shows no list \"Algorithmen (--algorithms)\"")
+    return sorted(algorithms)
+
+
+def help_option_text(help_text, option):
+    """The description of one option in the help's "Optionen:" block, its lines joined."""
+    lines = help_text.split("\nOptionen:\n", 1)[-1].split("\n\n", 1)[0].splitlines()
+    text = []
+    for line in lines:
+        if line.startswith("  -"):
+            if text:
+                break
+            tag, _, rest = line.strip().partition("  ")
+            if tag.split()[0] == option:
+                text.append(rest.strip())
+        elif text:
+            text.append(line.strip())
+    return " ".join(text)
+
+
+def page_entry_text(page, option):
+    """The text of the entry of one option in the section OPTIONEN, without its tag."""
+    lines = page.splitlines()
+    for number, line in enumerate(lines):
+        if line == ".TP" and plain(lines[number + 1]).split()[0] == option:
+            body = []
+            for text in lines[number + 2:]:
+                if text == ".TP" or text.startswith(".SH"):
+                    break
+                body.append(plain(text))
+            return " ".join(body)
+    sys.exit(f"the manual page has no entry {option}")
+
+
+def page_algorithms(entry):
+    """The numbered names after "Die Namen:": "1 Bubble Sort, 2 ..., 14 Straight Radix Sort."."""
+    names = entry.partition("Die Namen:")[2].strip().rstrip(".")
+    return sorted((int(n), name.strip()) for n, name in
+                  re.findall(r"(\d+) (.+?)(?:,\s+(?=\d+ )|$)", names))
+
+
+# A count in digits or in German words from zwei to neunundneunzig.
+COUNT = (r"\d+|(?:(?:ein|zwei|drei|vier|fünf|sechs|sieben|acht|neun)und)?"
+         r"(?:zwanzig|dreißig|vierzig|fünfzig|sechzig|siebzig|achtzig|neunzig)"
+         r"|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf"
+         r"|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn")
+
+
+def count_failures(page, entry, count, word):
+    """Where the page names how many algorithms there are, it must be count or word."""
+    text = " ".join(plain(line) for line in page.splitlines() if not line.startswith(".SH"))
+    phrases = [(entry, r"Nummern 1 bis (\d+)"), (entry, r"Vorgabe: alle (\w+)"),
+               (text, rf"\b({COUNT}) Sortierverfahren"), (text, rf"\bder ({COUNT}) Algorithmen"),
+               (text, rf"\(({COUNT}) Algorithmen\b")]
+    said = [(match[0], match[1].lower()) for where, pattern in phrases
+            for match in re.finditer(pattern, where, re.IGNORECASE)]
+    return [f"the manual page says \"{phrase}\", the program has {count} ({word}) algorithms"
+            for phrase, m in said if m not in (str(count), word)]
+
+
+def algorithm_failures(help_text, page):
+    in_help = help_algorithms(help_text)
+    entry = page_entry_text(page, "--algorithms")
+    in_page = page_algorithms(entry)
+    failures = [f"tavi --help lists algorithm {n} \"{name}\", the manual page does not"
+                for n, name in in_help if (n, name) not in in_page]
+    failures += [f"the manual page lists algorithm {n} \"{name}\", tavi --help does not"
+                 for n, name in in_page if (n, name) not in in_help]
+    option = help_option_text(help_text, "--algorithms")
+    count = re.search(r"Nummern 1 bis (\d+)", option)
+    word = re.search(r"Vorgabe: alle (\S+)", option)
+    if not count or not word or int(count[1]) != len(in_help):
+        return failures + [f"tavi --help describes --algorithms as \"{option}\", which does not "
+                           f"name the numbers 1 to {len(in_help)} and their count"]
+    return failures + count_failures(page, entry, len(in_help), word[1])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tavi", required=True)
@@ -80,7 +173,8 @@ def main():
     with open(args.page, encoding="utf-8") as f:
         page = f.read()
 
-    in_help = help_options(run(args.tavi, "--help"))
+    help_text = run(args.tavi, "--help")
+    in_help = help_options(help_text)
     in_page = page_options(page)
     failures = [f"tavi --help shows \"{o}\", the manual page does not" for o in in_help
                 if o not in in_page]
@@ -90,11 +184,13 @@ def main():
     if page_version(page) != version:
         failures.append(f"the manual page is of \"{page_version(page)}\", the program is "
                         f"\"{version}\": update its .TH line")
+    failures += algorithm_failures(help_text, page)
     for failure in failures:
         print(f"{args.page}: {failure}")
     if failures:
         sys.exit(1)
-    print(f"{len(in_help)} options in both, version {version}")
+    print(f"{len(in_help)} options and {len(help_algorithms(help_text))} algorithms in both, "
+          f"version {version}")
 
 
 if __name__ == "__main__":

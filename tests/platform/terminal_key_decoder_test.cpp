@@ -1,6 +1,6 @@
+#include "platform/curses_backend/terminal_key_decoder.h"
 #include "platform/terminal/curses_include.h"
 #include "platform/tui/screen_buffer.h"
-#include "platform/curses_backend/terminal_key_decoder.h"
 
 #include <gtest/gtest.h>
 #include <string>

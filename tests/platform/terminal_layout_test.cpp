@@ -1,6 +1,6 @@
-#include "platform/terminal/curses_include.h"
 #include "platform/curses_backend/terminal_layout.h"
 #include "platform/curses_backend/terminal_mouse.h"
+#include "platform/terminal/curses_include.h"
 
 #include <gtest/gtest.h>
 #include <optional>

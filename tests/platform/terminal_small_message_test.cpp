@@ -1,5 +1,5 @@
-#include "platform/tui/screen_buffer.h"
 #include "platform/curses_backend/terminal_small_message.h"
+#include "platform/tui/screen_buffer.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -12,26 +12,28 @@
 
 namespace {
 
-TEST(MarkToneTest, ValuesMapLogarithmicallyOntoTheTonesRange) {
+// A value is the row of its mark: the smaller the value, the higher the mark
+// stands on the screen and the higher its tone.
+TEST(MarkToneTest, AHigherMarkSoundsHigherOnALogarithmicScaleOverTheTonesRange) {
     const struct {
         int value;
         double hz;
     } cases[] = {
-        {20, 120},
-        {459, 1200},
-        {239, 120 * std::pow(10.0, 219.0 / 439)}, // near the middle: near 379 Hz
-        {0, 120},                                 // below the range: its lowest tone
-        {-5, 120},
-        {600, 1200}, // above it: its highest
+        {20, 1200},                               // the top row of the test data: the highest tone
+        {459, 120},                               // its lowest row: the lowest tone
+        {239, 120 * std::pow(10.0, 220.0 / 439)}, // near the middle: near 380 Hz
+        {0, 1200},                                // above the range: its highest tone
+        {-5, 1200},
+        {600, 120}, // below it: its lowest
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(toneHzOfValue(c.value), c.hz, 1e-9) << c.value;
     }
-    // Equal steps of value are equal ratios of pitch, rising throughout.
-    const double ratio = toneHzOfValue(21) / toneHzOfValue(20);
-    for (int value = 21; value <= 459; ++value) {
-        ASSERT_GT(toneHzOfValue(value), toneHzOfValue(value - 1));
-        ASSERT_NEAR(toneHzOfValue(value) / toneHzOfValue(value - 1), ratio, 1e-12);
+    // Equal steps of height are equal ratios of pitch, rising with the mark throughout.
+    const double ratio = toneHzOfValue(458) / toneHzOfValue(459);
+    for (int value = 458; value >= 20; --value) {
+        ASSERT_GT(toneHzOfValue(value), toneHzOfValue(value + 1));
+        ASSERT_NEAR(toneHzOfValue(value) / toneHzOfValue(value + 1), ratio, 1e-12);
     }
 }
 
@@ -82,8 +84,10 @@ class MarkToneFilm : public testing::Test {
 TEST_F(MarkToneFilm, DrawnAndExchangedMarksSoundTheirValuesAndNothingElseSounds) {
     ScopedSound sound(true);
     playMarks();
-    // Element 3's value, then the value that moved to element 20 (green).
+    // Element 3's value, then the value that moved to element 20 (green); 44
+    // is drawn above 100, so it sounds higher.
     EXPECT_EQ(pitchesOf(film.record.tones), (std::vector<int>{pitch(44), pitch(100)}));
+    EXPECT_GT(pitch(44), pitch(100));
 }
 
 TEST_F(MarkToneFilm, WithSoundOffTheMarksAreSilent) {

@@ -9,6 +9,7 @@
 #include "sorts/heap_sorts.h"
 #include "sorts/sort_catalogue.h"
 #include "support/headless_film.h"
+#include "support/shown_algorithms.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -67,24 +68,15 @@ class EachSort : public ::testing::TestWithParam<int> {
     const SortEntry& entry = sortCatalogue[GetParam()];
 };
 
-// The titles as the films show them, in catalogue order ("Selsection" included).
-const char* const filmTitles[algorithmCount] = {
-    "Sortiere mit Bubble Sort...",           "Sortiere mit Bubble Sort (optimiert)...",
-    "Sortiere mit Ripple Sort...",           "Sortiere mit Shaker Sort...",
-    "Sortiere mit Quick Sort (rekursiv)...", "Sortiere mit Quick Sort (iterativ)...",
-    "Sortiere mit Insertion Sort...",        "Sortiere mit Selsection Sort...",
-    "Sortiere mit Heap Sort (top-down)...",  "Sortiere mit Heap Sort (bottom-up)...",
-    "Sortiere mit Merge Sort (iterativ)...", "Sortiere mit Shell Sort...",
-    "Sortiere mit Radix Exchange Sort...",   "Sortiere mit Straight-Radix Sort...",
-};
-
 TEST_P(EachSort, FilmOpensWithItsTitleAndClosesAfterASecond) {
-    ASSERT_NE(filmTitles[GetParam()], nullptr) << "filmTitles lacks the title of " << entry.name;
-    EXPECT_STREQ(entry.filmTitle, filmTitles[GetParam()]);
+    ASSERT_LT(static_cast<std::size_t>(GetParam()), shownAlgorithms.size())
+        << "support/shown_algorithms.h lacks the texts of " << entry.name;
+    const char* title = shownAlgorithms[static_cast<std::size_t>(GetParam())].filmTitle;
+    EXPECT_STREQ(entry.filmTitle, title);
     HeadlessFilm film;
     loadValues(fiveValues);
     runSort(entry.procedure);
-    expectSortFrame(film.recorder.events, filmTitles[GetParam()]);
+    expectSortFrame(film.recorder.events, title);
     EXPECT_EQ(currentData(), sortedDown(fiveValues));
 }
 

@@ -105,4 +105,40 @@ inline int peakMagnitude(std::span<const std::int16_t> samples) {
     return peak;
 }
 
+// The longest run of equal neighbouring samples within 1 % of the peak
+// magnitude: a limiter that cuts leaves runs there (flat tops), a smooth one
+// leaves at most two, as the top of any sine of these pitches does.
+inline std::size_t longestFlatRunAtPeak(std::span<const std::int16_t> samples) {
+    const int nearPeak = peakMagnitude(samples) * 99 / 100;
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const bool atPeak = nearPeak > 0 && std::abs(static_cast<int>(samples[i])) >= nearPeak;
+        run = !atPeak ? 0 : (run > 0 && samples[i] == samples[i - 1] ? run + 1 : 1);
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The dominant frequency of one frame of a pitch track.
+struct PitchFrame {
+    std::size_t begin = 0; // its first sample
+    double hz = 0;
+};
+
+// The dominant frequency of every frame of frameLength samples, one each hop
+// samples, in which some sample exceeds the threshold: how the pitch moves
+// where tones overlap and no gap parts them.
+inline std::vector<PitchFrame> pitchTrack(std::span<const std::int16_t> samples, int sampleRate,
+                                          std::size_t frameLength, std::size_t hop, int threshold) {
+    std::vector<PitchFrame> track;
+    for (std::size_t begin = 0; begin + frameLength <= samples.size(); begin += hop) {
+        const std::span<const std::int16_t> frame = samples.subspan(begin, frameLength);
+        if (peakMagnitude(frame) > threshold) {
+            track.push_back({begin, dominantFrequency(frame, sampleRate)});
+        }
+    }
+    return track;
+}
+
 } // namespace toneanalysis

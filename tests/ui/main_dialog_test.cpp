@@ -5,6 +5,7 @@
 #include "platform/tui/radio_buttons.h"
 #include "platform/tui/static_text.h"
 #include "support/memory_backend.h"
+#include "support/shown_algorithms.h"
 #include "ui/main_dialog.h"
 
 #include <functional>
@@ -29,11 +30,7 @@ const std::vector<std::string> countItems{
 const std::vector<std::string> degreeItems{
     "unsortiert", "umgekehrt sortiert",  "sortiert", "umgekehrt vorsortiert", "vorsortiert",
     "konstant",   "2 Elem. einsortieren"};
-const std::vector<std::string> algorithmLabels{
-    "Bubble Sort",           "Bubble Sort (optimiert)", "Ripple Sort",           "Shaker Sort",
-    "Quick Sort (rekursiv)", "Quick Sort (iterativ)",   "Insertion Sort",        "Selection Sort",
-    "Heap Sort (top down)",  "Heap Sort (bottom up)",   "Merge Sort (iterativ)", "Shell Sort",
-    "Radix Exchange Sort",   "Straight Radix Sort"};
+const std::vector<std::string> algorithmLabels = shownNames();
 
 // A data record of the three cluster values.
 DataRecord values(int countIndex, int degreeIndex, int mask) {

@@ -7,6 +7,7 @@
 #include "platform/tui/static_text.h"
 #include "support/memory_backend.h"
 #include "support/program_records.h"
+#include "support/shown_algorithms.h"
 #include "ui/results_dialog.h"
 
 #include <functional>
@@ -23,12 +24,6 @@ constexpr int rows = 14;
 constexpr int fieldCount = 3 * rows;
 constexpr int fieldLefts[] = {29, 45, 61};
 constexpr std::size_t menuButton = fieldCount;
-
-const char* const rowLabels[rows] = {
-    "Bubble Sort",           "Bubble Sort (optimiert)", "Ripple Sort",           "Shaker Sort",
-    "Quick Sort (rekursiv)", "Quick Sort (iterativ)",   "Insertion Sort",        "Selection Sort",
-    "Heap Sort (top down)",  "Heap Sort (bottom up)",   "Merge Sort (iterativ)", "Shell Sort",
-    "Radix Exchange Sort",   "Straight Radix Sort"};
 
 // A text of ten characters that names its field by row and column.
 std::string fieldText(int row, int column) {
@@ -111,7 +106,7 @@ TEST_F(ResultsDialogTest, HeadingsRowLabelsAndRunLinesStandAtTheirBounds) {
                                {"Operationen", Rect(45, 2, 58, 3)},
                                {"Laufzeit (min)", Rect(63, 2, 78, 3)}};
     for (int row = 1; row <= rows; ++row) {
-        const std::string label = rowLabels[row - 1];
+        const std::string label = shownAlgorithms[static_cast<std::size_t>(row - 1)].name;
         expected.push_back({label, Rect(2, 3 + row, 2 + textWidth(label), 4 + row)});
     }
     expected.push_back({"Feldelemente: 1250", Rect(4, 20, 25, 21)});

@@ -1,6 +1,7 @@
 #include "platform/window/tone_mixer.h"
 #include "support/tone_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -30,14 +31,19 @@ TEST(ToneMixerTest, ATonePlaysItsPitchAndLengthAndBeginsAndEndsInSilence) {
         const std::vector<std::int16_t> samples = rendered(mixer, samplesIn(100000));
         const auto segments = toneanalysis::soundingSegments(samples, 0, samplesIn(1000));
         ASSERT_EQ(segments.size(), 1u);
-        EXPECT_NEAR(static_cast<double>(segments[0].end), samplesIn(durationMicros), 2);
+        // Heard after the limiter's look-ahead.
+        EXPECT_NEAR(static_cast<double>(segments[0].end),
+                    static_cast<double>(samplesIn(durationMicros)) +
+                        static_cast<double>(mixer.latencySamples()),
+                    2);
         // The envelope: the first and the last samples stay near silence.
         const int fullLevel = static_cast<int>(mixer.settings().voiceLevel * 32767);
         EXPECT_LT(std::abs(samples[0]), fullLevel / 50);
         EXPECT_LT(std::abs(samples[segments[0].end - 1]), fullLevel / 20);
         EXPECT_EQ(mixer.voicesSounding(), 0);
         if (durationMicros >= 4000) {
-            const std::span<const std::int16_t> tone(samples.data(), segments[0].end);
+            const std::span<const std::int16_t> tone(samples.data() + segments[0].begin,
+                                                     segments[0].length());
             EXPECT_NEAR(toneanalysis::dominantFrequency(tone, rate), 440, 440 * 0.02);
         }
     }
@@ -76,6 +82,42 @@ TEST(ToneMixerTest, OverlappingTonesAreMixedAndLimitedBelowTheCeiling) {
     const int ceiling = static_cast<int>(crowded.settings().ceiling * 32767) + 1;
     EXPECT_LE(toneanalysis::peakMagnitude(loud), ceiling);
     EXPECT_GT(toneanalysis::peakMagnitude(loud), ceiling * 9 / 10);
+    EXPECT_LE(toneanalysis::longestFlatRunAtPeak(loud), 2u);
+}
+
+// Tones as a quick film asks for them: 30 ms each, a new one every 10 to 20
+// ms, pitches all over the range, for three seconds.
+std::vector<std::int16_t> filmOfTones(ToneMixer& mixer) {
+    std::vector<std::int16_t> samples;
+    unsigned scatter = 1;
+    for (int tone = 0; tone < 200; ++tone) {
+        scatter = scatter * 1103515245u + 12345u;
+        mixer.start(120 * std::pow(10.0, static_cast<double>(scatter >> 16 & 1023) / 1023), 30000);
+        const std::vector<std::int16_t> part =
+            rendered(mixer, samplesIn(10000 + 1000 * static_cast<int>(scatter >> 8 & 7)));
+        samples.insert(samples.end(), part.begin(), part.end());
+    }
+    return samples;
+}
+
+TEST(ToneMixerTest, AQuickFilmsOverlappingTonesNeverSitFlatAtTheirPeak) {
+    ToneMixer mixer;
+    const std::vector<std::int16_t> film = filmOfTones(mixer);
+    const int ceiling = static_cast<int>(mixer.settings().ceiling * 32767) + 1;
+    EXPECT_LE(toneanalysis::peakMagnitude(film), ceiling);
+    EXPECT_GT(toneanalysis::peakMagnitude(film), ceiling * 9 / 10); // the limiter had to act
+    EXPECT_LE(toneanalysis::longestFlatRunAtPeak(film), 2u);
+
+    // The same tones unlimited and then cut at the ceiling sit flat there:
+    // what the check above would find in a limiter that cuts.
+    ToneMixer::Settings unlimited;
+    unlimited.ceiling = 100;
+    ToneMixer loud(unlimited);
+    std::vector<std::int16_t> cut = filmOfTones(loud);
+    for (std::int16_t& sample : cut) {
+        sample = static_cast<std::int16_t>(std::clamp<int>(sample, -ceiling, ceiling));
+    }
+    EXPECT_GE(toneanalysis::longestFlatRunAtPeak(cut), 3u);
 }
 
 TEST(ToneMixerTest, BeyondItsBoundTheOldestTonesFadeAndNoSampleClips) {

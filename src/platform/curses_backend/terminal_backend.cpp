@@ -1,12 +1,12 @@
 #include "platform/curses_backend/terminal_backend.h"
 
-#include "platform/terminal/curses_after_stop.h"
-#include "platform/terminal/curses_colours.h"
 #include "platform/curses_backend/terminal_glyph.h"
 #include "platform/curses_backend/terminal_locale.h"
 #include "platform/curses_backend/terminal_mouse.h"
 #include "platform/curses_backend/terminal_restore.h"
 #include "platform/curses_backend/terminal_small_message.h"
+#include "platform/terminal/curses_after_stop.h"
+#include "platform/terminal/curses_colours.h"
 
 #include <csignal>
 #include <cstdio>

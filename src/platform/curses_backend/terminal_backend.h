@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/tui/backend.h"
 #include "platform/curses_backend/terminal_key_decoder.h"
 #include "platform/curses_backend/terminal_layout.h"
 #include "platform/curses_backend/terminal_shown_screen.h"
+#include "platform/tui/backend.h"
 
 #include <deque>
 #include <memory>

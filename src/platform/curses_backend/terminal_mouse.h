@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/tui/event.h"
 #include "platform/curses_backend/terminal_layout.h"
+#include "platform/tui/event.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/text/colour_attribute.h"
 #include "platform/terminal/curses_include.h"
+#include "platform/text/colour_attribute.h"
 
 // How the 16-colour palette of our cells (CGA order: 0 black, 1 blue,
 // 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey, 8..15 the bright

@@ -21,11 +21,11 @@ double raisedCosine(std::int64_t at, std::int64_t length) {
 }
 } // namespace
 
-ToneMixer::ToneMixer(Settings settings) : settings_(settings) {
+ToneMixer::ToneMixer(Settings settings)
+    : settings_(settings),
+      limiter_(settings.ceiling, samplesOf(settings.limiterAttackMicros, settings.sampleRate),
+               samplesOf(settings.limiterReleaseMicros, settings.sampleRate)) {
     voices_.reserve(static_cast<std::size_t>(2 * settings_.maxVoices));
-    gainRecovery_ =
-        1.0 / std::max<double>(1.0, static_cast<double>(samplesOf(settings_.limiterReleaseMicros,
-                                                                  settings_.sampleRate)));
 }
 
 void ToneMixer::start(double hz, std::int64_t durationMicros) {
@@ -74,20 +74,9 @@ double ToneMixer::nextMixed() {
     return mixed * settings_.voiceLevel;
 }
 
-// Takes the gain down at once where the mix would pass the ceiling, and lets
-// it recover slowly, so that the limiting itself does not click.
-double ToneMixer::limited(double mixed) {
-    gain_ = std::min(1.0, gain_ + gainRecovery_);
-    const double level = std::abs(mixed) * gain_;
-    if (level > settings_.ceiling) {
-        gain_ = settings_.ceiling / std::abs(mixed);
-    }
-    return mixed * gain_;
-}
-
 void ToneMixer::render(std::span<std::int16_t> samples) {
     for (std::int16_t& sample : samples) {
-        const double value = limited(nextMixed());
+        const double value = limiter_.next(nextMixed());
         sample = static_cast<std::int16_t>(std::lround(value * 32767.0));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/window/peak_limiter.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -8,9 +10,10 @@ namespace windowhelper {
 
 // Mixes short tones into a stream of 16-bit mono samples. Each tone is a
 // sine that rises and falls with a raised-cosine envelope, so that it begins
-// and ends at silence; overlapping tones are added and then limited, so that
-// no sample comes near full scale. At most maxVoices tones sound at once: a
-// further tone makes the oldest fade out within a release.
+// and ends at silence; overlapping tones are added and then limited
+// (PeakLimiter), so that no sample passes the ceiling and none is cut flat
+// there. At most maxVoices tones sound at once: a further tone makes the
+// oldest fade out within a release.
 //
 // Pure computation; the audio callback renders from it under the caller's lock.
 class ToneMixer {
@@ -22,6 +25,10 @@ class ToneMixer {
         double ceiling = 0.8;        // no sample goes beyond it, of full scale
         double attackMicros = 3000;  // rise to full level
         double releaseMicros = 6000; // fall back to silence
+        // The limiter's gain falls within its attack, before the peak that
+        // needs it (the mix is delayed by as much), and recovers within about
+        // its release.
+        double limiterAttackMicros = 2000;
         double limiterReleaseMicros = 50000;
     };
 
@@ -34,6 +41,8 @@ class ToneMixer {
     void render(std::span<std::int16_t> samples);
 
     int voicesSounding() const { return static_cast<int>(voices_.size()); }
+    // How many samples after its start a tone is heard: the limiter's look-ahead.
+    std::int64_t latencySamples() const { return limiter_.latency(); }
     const Settings& settings() const { return settings_; }
 
   private:
@@ -49,14 +58,12 @@ class ToneMixer {
 
     double envelope(const Voice& voice) const;
     double nextMixed();
-    double limited(double mixed);
     void fadeOldest();
 
     Settings settings_;
     std::vector<Voice> voices_;
     std::uint64_t startCount_ = 0;
-    double gain_ = 1.0; // of the limiter
-    double gainRecovery_ = 0;
+    PeakLimiter limiter_;
 };
 
 } // namespace windowhelper
