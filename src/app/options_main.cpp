@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/dialog_program.h"
+#include "platform/process/standard_descriptors.h"
 #include "report/report_command.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 // tavi-options: tavi with options, as tavi runs it. Help, version and errors
 // as texts; the measurement series; or the dialog with the options.
 int main(int argc, char** argv) {
+    openClosedStandardDescriptors();
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::startDialog:

@@ -3,20 +3,33 @@
 # outside, or typed (Ctrl+C, Ctrl+\), the program ends by that very signal
 # (status 128+n) and leaves the terminal as the shell had it: its modes, the
 # shell's screen, mouse reports, keypad and cursor-key modes off, the cursor
-# visible. Ctrl+\ leaves a core where cores are on.
+# visible. The signals are those the system lists, each in the main dialog;
+# SIGTRAP and one other in turn in every other state the program is met in.
+# Ctrl+\ leaves a core where cores are on.
 # $1: the tavi binary.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/display_lib.sh"
+source "$(dirname "$0")/states_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
+e2e_need Xvfb xwininfo
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
-tavi=$(printf '%q' "$1")
-main_headline="Demonstration von Sortieralgorithmen"
+tavi=$(printf '%q' "$(realpath "$1")")
+STATES_TAVI=$1
+trap 'states_end; x_stop; e2e_stop' EXIT
 
-# start_tavi [COMMAND]: a fresh program (or the command) with its main dialog on screen.
-start_tavi() {
-    e2e_start 80 25 "${1:-$tavi}"
-    e2e_wait_for "$main_headline"
-    e2e_expect_eq "$(e2e_terminal_flags | cut -d' ' -f1-4)" "1 1101 1 1" "the program has the terminal"
+# ending_signals: the names of the signals the system has (those kill -l
+# names) whose default action ends a process: all but those ignored by
+# default, the stops, the continue and SIGKILL.
+ending_signals() {
+    local number=1 name
+    while name=$(kill -l "$number" 2>/dev/null); do
+        case "$name" in
+        "" | CHLD | URG | WINCH | CONT | STOP | TSTP | TTIN | TTOU | KILL) ;;
+        *) echo "$name" ;;
+        esac
+        number=$((number + 1))
+    done
 }
 
 # expect_ended_by NAME WHEN: the program ended by SIGNAME and gave the terminal back.
@@ -25,15 +38,42 @@ expect_ended_by() {
     e2e_expect_terminal_given_back "SIG$1 $2"
 }
 
-# --- every fatal signal from outside, in the main dialog -----------------------------------
-for signal in HUP INT QUIT ILL ABRT BUS FPE USR1 SEGV USR2 PIPE ALRM TERM XCPU XFSZ VTALRM PROF SYS; do
-    start_tavi
-    e2e_signal "$signal"
+# send SIGNAL: sends the signal to the program in its state; a program held
+# stopped there goes on after it, and the signal comes first.
+send() {
+    kill -s "$1" "$STATE_PID"
+    states_end
+}
+
+signals=$(ending_signals)
+for expected in TRAP STKFLT PWR RTMIN RTMIN+5 RTMAX; do
+    grep -qx -- "$expected" <<<"$signals" || e2e_fail "kill -l does not list SIG$expected"
+done
+
+# --- every ending signal from outside, in the main dialog ------------------------------------
+for signal in $signals; do
+    start_in_state dialog
+    e2e_expect_eq "$(e2e_terminal_flags | cut -d' ' -f1-4)" "1 1101 1 1" "the program has the terminal"
+    send "$signal"
     expect_ended_by "$signal" "in the main dialog"
 done
 
+# --- in every other state: SIGTRAP, and one other in turn ------------------------------------
+x_start
+others=(STKFLT PWR RTMIN RTMIN+5 RTMAX INT QUIT SEGV ABRT)
+turn=0
+for state in $STATES; do
+    [ "$state" = dialog ] && continue
+    for signal in TRAP "${others[turn % ${#others[@]}]}"; do
+        start_in_state "$state"
+        send "$signal"
+        expect_ended_by "$signal" "in the state $state"
+    done
+    turn=$((turn + 1))
+done
+
 # --- typed: Ctrl+C and Ctrl+\ ----------------------------------------------------------------
-start_tavi
+start_in_state dialog
 e2e_keys C-c
 expect_ended_by INT "typed as Ctrl+C"
 
@@ -42,7 +82,8 @@ expect_ended_by INT "typed as Ctrl+C"
 # switches cores off.
 core_dir="$E2E_DIR/cores"
 mkdir -p "$core_dir"
-start_tavi "cd '$core_dir' && ulimit -c unlimited && $tavi"
+e2e_start 80 25 "cd '$core_dir' && ulimit -c unlimited && $tavi"
+e2e_wait_for "$states_headline"
 e2e_keys 'C-\'
 expect_ended_by QUIT "typed as Ctrl+\\"
 if ldd "$1" 2>/dev/null | grep -q libasan; then
@@ -51,23 +92,5 @@ elif [ "$(cat /proc/sys/kernel/core_pattern)" = core ]; then
     compgen -G "$core_dir/core*" >/dev/null || e2e_fail "Ctrl+\\ left no core"
     echo "Ctrl+\\ left its core"
 fi
-
-# --- during a film in the terminal and in the information pages ------------------------------
-for signal in INT QUIT SEGV USR1; do
-    start_tavi
-    e2e_keys Up Up Up M-s # 50 elements, Bubble Sort: a film of seven seconds
-    e2e_wait_gone "$main_headline"
-    sleep 0.5
-    e2e_signal "$signal"
-    expect_ended_by "$signal" "during a film"
-done
-
-start_tavi
-e2e_keys M-i
-e2e_wait_for "Autoreninfo"
-e2e_keys M-h
-e2e_wait_for "( zurück zum Menü mit <Esc>...)"
-e2e_signal ABRT
-expect_ended_by ABRT "on a text page"
 
 echo "PASS: fatal signals"

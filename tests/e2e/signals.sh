@@ -6,15 +6,15 @@
 # $1: the tavi binary.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/states_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 tavi=$(printf '%q' "$1")
+STATES_TAVI=$1
 
 main_headline="Demonstration von Sortieralgorithmen"
-progress="Sortiere mit "
-stopped_pid=""
 # A program stopped by the test must not outlive it.
-trap '[ -n "$stopped_pid" ] && kill -CONT "$stopped_pid" 2>/dev/null; e2e_stop' EXIT
+trap 'states_end; e2e_stop' EXIT
 
 declare -A signal_number=([TERM]=15 [HUP]=1)
 
@@ -46,63 +46,17 @@ e2e_wait_for "( zurück zum Menü mit <Esc>...)"
 e2e_signal HUP
 expect_ended_by HUP "on a text page"
 
-# --- both signals during a timed run ---------------------------------------------------
-# 5000 elements with Bubble Sort and Ripple Sort. A Release build sorts them in
-# a tenth of a second, so the test stops the program as soon as the progress
-# window shows and signals it while it stands still in the run; if the run was
-# over before it stood still, the next attempt starts the run again.
-
-# stop_in_run PID: presses Start, stops the program when the progress window is
-# on screen; succeeds when the stopped program is still in the run.
-stop_in_run() {
-    local pid=$1 deadline=$((SECONDS + 20))
-    e2e_keys M-s
-    until e2e_screen | grep -qF "$progress"; do
-        if e2e_screen | grep -qF "Auswertung"; then
-            return 1 # over before it was seen
-        fi
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no progress window after Start"
-    done
-    kill -STOP "$pid"
-    stopped_pid=$pid
-    sleep 0.1 # anything already on its way to the terminal has arrived
-    e2e_screen | grep -qF "$progress" && return 0
-    kill -CONT "$pid"
-    stopped_pid=""
-    return 1
-}
-
+# --- both signals during a timed run, where the program is held stopped ----------------------
 for signal in TERM HUP; do
-    start_tavi
-    e2e_keys Down Down Down Tab Tab Down Down Space
-    e2e_wait_for " [X] Ripple Sort"
-    pid=$(e2e_pid)
-    attempt=0
-    until stop_in_run "$pid"; do
-        attempt=$((attempt + 1))
-        [ "$attempt" -lt 20 ] || e2e_fail "could not catch the program in the run in 20 attempts"
-        e2e_wait_for "Feldstatus:" 20
-        e2e_keys M-m
-        e2e_wait_for "$main_headline"
-    done
-    # The progress window stands at (10,10)-(70,15), its text centred on line 12.
-    e2e_expect_eq "$(e2e_text 10 10 1)" "╔" "progress window's top left corner"
-    e2e_expect_eq "$(e2e_text 69 14 1)" "╝" "progress window's bottom right corner"
-    e2e_expect_eq "$(e2e_text 11 12 58)" "$(printf '%15s%s%16s' '' 'Sortiere mit Bubble Sort...' '')" \
-        "text of the progress window"
-    kill -s "$signal" "$pid"
-    kill -CONT "$pid"
-    stopped_pid=""
+    start_in_state timed_run
+    kill -s "$signal" "$STATE_PID"
+    states_end
     expect_ended_by "$signal" "during a timed run"
-    echo "SIG$signal during the run: caught after $attempt runs that ended too soon"
 done
 
 # --- both signals during a film in the terminal (no display) ---------------------------
 for signal in TERM HUP; do
-    start_tavi
-    e2e_keys Up Up Up M-s # 50 elements, Bubble Sort: a film of seven seconds
-    e2e_wait_gone "$main_headline"
-    sleep 0.5
+    start_in_state film
     e2e_signal "$signal"
     expect_ended_by "$signal" "during a film"
 done

@@ -5,16 +5,21 @@
 
 #include "platform/terminal/terminal_signals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <set>
+#include <span>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,16 +52,16 @@ class TerminalSignalsTest : public testing::Test {
     TerminalSignalsTest(const TerminalSignalsTest&) = delete;
     TerminalSignalsTest& operator=(const TerminalSignalsTest&) = delete;
 
-    // Starts a child that arms the handlers for the terminal, takes the
-    // program's modes and then runs body; it ends with status 0 if body
-    // returns true.
+    // Starts a child that takes the program's modes, arms the handlers for
+    // the terminal, as the program does, and then runs body; it ends with
+    // status 0 if body returns true.
     template <typename Body> pid_t child(Body body) {
         const pid_t pid = fork();
         if (pid == 0) {
             setpgid(0, 0); // a stop stops the child alone
-            armTerminalSignals(slave_, shellModes_, leave, enter);
             const termios program = programModes(shellModes_);
             tcsetattr(slave_, TCSANOW, &program);
+            armTerminalSignals(slave_, shellModes_, leave, enter);
             _exit(body() ? 0 : 1);
         }
         return pid;
@@ -115,7 +120,27 @@ TEST_F(TerminalSignalsTest, EveryFatalSignalGivesTheTerminalBackAndEndsTheProces
         const termios program = programModes(shellModes_);
         tcsetattr(slave_, TCSANOW, &program);
     }
-    EXPECT_EQ(fatalTerminalSignals().size(), 18U);
+}
+
+// The rule the system documents: every standard and every real-time signal
+// ends the process, but those it ignores, the stops, the continue and
+// SIGKILL.
+TEST(FatalTerminalSignals, AreEverySignalOfTheSystemWhoseDefaultEndsTheProcess) {
+    const std::set<int> notEnding = {SIGCHLD, SIGURG,  SIGWINCH, SIGCONT, SIGSTOP,
+                                     SIGTSTP, SIGTTIN, SIGTTOU,  SIGKILL};
+    std::vector<int> ending;
+    for (int n = 1; n < NSIG; ++n) {
+        const bool standard = n <= SIGSYS;
+        const bool realTime = n >= SIGRTMIN && n <= SIGRTMAX;
+        if ((standard || realTime) && notEnding.count(n) == 0) {
+            ending.push_back(n);
+        }
+    }
+    const std::span<const int> listed = fatalTerminalSignals();
+    EXPECT_EQ(std::vector<int>(listed.begin(), listed.end()), ending);
+    for (int n : {SIGTRAP, SIGSTKFLT, SIGPWR, SIGIO, SIGSYS, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
+        EXPECT_NE(std::find(listed.begin(), listed.end(), n), listed.end()) << strsignal(n);
+    }
 }
 
 TEST_F(TerminalSignalsTest, ASignalIgnoredBeforeStaysIgnored) {
@@ -136,26 +161,163 @@ TEST_F(TerminalSignalsTest, ASignalIgnoredBeforeStaysIgnored) {
     EXPECT_EQ(writtenSoFar(), "");
 }
 
-TEST_F(TerminalSignalsTest, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
+TEST_F(TerminalSignalsTest, EveryStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
     ASSERT_GE(slave_, 0);
-    const pid_t pid = child([] {
+    for (int stopSignal : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+        SCOPED_TRACE(strsignal(stopSignal));
+        const pid_t pid = child([stopSignal] {
+            const unsigned long before = stopsSurvived();
+            raise(stopSignal);
+            return stopsSurvived() == before + 1;
+        });
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the child stopped";
+        EXPECT_EQ(WSTOPSIG(status), stopSignal);
+        EXPECT_EQ(writtenSoFar(), leave);
+        EXPECT_TRUE(sameModes(currentModes(), shellModes_)) << "the shell's modes while stopped";
+        kill(pid, SIGCONT);
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the stop was counted";
+        EXPECT_EQ(writtenSoFar(), enter);
+        EXPECT_TRUE(sameModes(currentModes(), programModes(shellModes_)))
+            << "the program's modes again";
+        tcsetattr(slave_, TCSANOW, &shellModes_);
+    }
+}
+
+// SIGSTOP reaches no handler; the shell that sees the job stop takes the
+// terminal and sets its own modes. The continue sets the program's again.
+TEST_F(TerminalSignalsTest, AContinueAfterAStopNoHandlerSawTakesTheTerminalAgain) {
+    ASSERT_GE(slave_, 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = child([&ready] {
+        sigset_t continueSignal;
+        sigemptyset(&continueSignal);
+        sigaddset(&continueSignal, SIGCONT);
+        sigprocmask(SIG_BLOCK, &continueSignal, nullptr);
         const unsigned long before = stopsSurvived();
-        raise(SIGTSTP);
+        if (write(ready[1], "r", 1) != 1) {
+            return false;
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        while (stopsSurvived() == before) {
+            sigsuspend(&none);
+        }
         return stopsSurvived() == before + 1;
     });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    kill(pid, SIGSTOP);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-    ASSERT_TRUE(WIFSTOPPED(status)) << "the child stopped";
-    EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
-    EXPECT_EQ(writtenSoFar(), leave);
-    EXPECT_TRUE(sameModes(currentModes(), shellModes_)) << "the shell's modes while stopped";
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(writtenSoFar(), "") << "nothing given back: no handler saw the stop";
+    tcsetattr(slave_, TCSANOW, &shellModes_); // as the shell does
     kill(pid, SIGCONT);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the stop was counted";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the continue was counted";
     EXPECT_EQ(writtenSoFar(), enter);
-    EXPECT_TRUE(sameModes(currentModes(), programModes(shellModes_)))
-        << "the program's modes again";
+    EXPECT_TRUE(sameModes(currentModes(), programModes(shellModes_)));
+}
+
+// Giving the terminal back for good under a hold: a continue that comes
+// meanwhile finds the handlers disarmed and takes the terminal no more.
+TEST_F(TerminalSignalsTest, AContinueWhileTheTerminalIsGivenBackForGoodLeavesItAlone) {
+    ASSERT_GE(slave_, 0);
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t pid = child([&ready, &go] {
+        const JobControlHold hold;
+        char byte = 0;
+        if (write(ready[1], "r", 1) != 1 || read(go[0], &byte, 1) != 1) {
+            return false;
+        }
+        disarmTerminalSignals();
+        return true;
+    });
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(pid, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    tcsetattr(slave_, TCSANOW, &shellModes_);
+    kill(pid, SIGCONT);
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) {
+        close(fd);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(writtenSoFar(), "");
+    EXPECT_TRUE(sameModes(currentModes(), shellModes_));
+}
+
+// A session of its own on the terminal, as a terminal window starts a
+// program without a shell: its process group is orphaned, and the system
+// does not stop it on Ctrl+Z. The handler gives the terminal back and takes
+// it again at once.
+TEST_F(TerminalSignalsTest, AStopTheSystemDropsTakesTheTerminalAgainAtOnce) {
+    ASSERT_GE(slave_, 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        const termios program = programModes(shellModes_);
+        tcsetattr(slave_, TCSANOW, &program);
+        armTerminalSignals(slave_, shellModes_, leave, enter);
+        const unsigned long before = stopsSurvived();
+        raise(SIGTSTP);
+        _exit(stopsSurvived() == before + 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "not stopped";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the stop was counted";
+    EXPECT_EQ(writtenSoFar(), std::string(leave) + enter);
+    EXPECT_TRUE(sameModes(currentModes(), programModes(shellModes_)));
+}
+
+// A job in the background: the terminal is the foreground job's, and
+// neither a stop, nor the continue, nor a fatal signal touches it.
+TEST_F(TerminalSignalsTest, InTheBackgroundTheTerminalIsLeftToTheForegroundJob) {
+    ASSERT_GE(slave_, 0);
+    const pid_t session = fork();
+    if (session == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        const pid_t job = fork();
+        if (job == 0) {
+            setpgid(0, 0); // a process group of its own: not the foreground
+            armTerminalSignals(slave_, shellModes_, leave, enter);
+            raise(SIGTTOU);
+            raise(SIGTERM);
+            _exit(0);
+        }
+        setpgid(job, job);
+        int status = 0;
+        const bool stopped = waitpid(job, &status, WUNTRACED) == job && WIFSTOPPED(status);
+        kill(job, SIGCONT);
+        const bool ended =
+            waitpid(job, &status, 0) == job && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+        _exit(stopped && ended ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(session, &status, 0), session);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "stopped, continued and ended by SIGTERM";
+    EXPECT_EQ(writtenSoFar(), "");
+    EXPECT_TRUE(sameModes(currentModes(), shellModes_));
 }
 
 } // namespace

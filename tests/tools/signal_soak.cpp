@@ -1,12 +1,16 @@
 // The program on a pseudo terminal under a stream of random keys, clicks,
-// resizes and Ctrl+Z, ended at a random moment by a random fatal signal: in
-// every round it must end by that signal (or, if the stream ended it first,
-// with status 0), and leave the terminal as it found it: the same modes, the
+// resizes, Ctrl+Z and stops from outside (SIGSTOP, SIGTTIN, SIGTTOU, each
+// followed by SIGCONT), ended at a random moment by a fatal signal: in every
+// round it must end by that signal (or, if the stream ended it first, with
+// status 0), and leave the terminal as it found it: the same modes, the
 // alternate screen left (or, without one, the screen cleared), mouse reports,
-// cursor keys and keypad mode off, the cursor visible.
+// cursor keys and keypad mode off, the cursor visible. The fatal signals are
+// every one the system lists whose default action ends a process, dealt in a
+// shuffled order, so that every one ends at least one round.
 //
-// Usage: signal_soak TAVI [ROUNDS]. The rounds follow from the seed, printed
-// with every failure; TAVI_SIGNAL_SOAK_SEED=<number> repeats or tries another,
+// Usage: signal_soak TAVI [ROUNDS]; at least one round for each fatal signal.
+// The rounds follow from the seed, printed with every failure;
+// TAVI_SIGNAL_SOAK_SEED=<number> repeats or tries another,
 // TAVI_SIGNAL_SOAK_ROUND=<number> runs that round alone.
 
 #include "pty_program.h"
@@ -21,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,9 +38,9 @@ constexpr int defaultRounds = 40;
 constexpr int longestRunMs = 2500;
 constexpr int endWithinMs = 10000;
 
-const int fatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGABRT, SIGBUS,
-                            SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM,
-                            SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+constexpr int continueAfterMs = 30;
+constexpr int coverRunMs = 600;
+constexpr int coverAttempts = 5;
 // Mostly the terminal of today; the others without mouse, or without an alternate screen.
 const char* const terminalTypes[] = {"xterm-256color", "xterm-256color", "xterm-256color",
                                      "tmux-256color",  "screen",         "vt100",
@@ -49,6 +54,45 @@ class Dice {
 
   private:
     std::mt19937_64 engine_;
+};
+
+// The signals whose default action ends a process, as the system lists them:
+// every number below NSIG it takes a handler for (the C library refuses
+// those it keeps for itself), but those ignored by default, the stops, the
+// continue and SIGKILL.
+std::vector<int> fatalSignals() {
+    const int notEnding[] = {SIGCHLD, SIGURG,  SIGWINCH, SIGCONT, SIGSTOP,
+                             SIGTSTP, SIGTTIN, SIGTTOU,  SIGKILL};
+    std::vector<int> signals;
+    for (int n = 1; n < NSIG; ++n) {
+        struct sigaction current {};
+        if (std::find(std::begin(notEnding), std::end(notEnding), n) == std::end(notEnding) &&
+            sigaction(n, nullptr, &current) == 0) {
+            signals.push_back(n);
+        }
+    }
+    return signals;
+}
+
+// Deals the fatal signals in a shuffled order, and again when all are dealt.
+class SignalDeck {
+  public:
+    int next(Dice& dice) {
+        if (dealt_ == deck_.size()) {
+            for (std::size_t i = deck_.size(); i > 1; --i) {
+                std::swap(deck_[i - 1],
+                          deck_[static_cast<std::size_t>(dice.below(static_cast<int>(i)))]);
+            }
+            dealt_ = 0;
+        }
+        return deck_[dealt_++];
+    }
+    const std::vector<int>& signals() const { return signals_; }
+
+  private:
+    std::vector<int> signals_ = fatalSignals();
+    std::vector<int> deck_ = signals_;
+    std::size_t dealt_ = deck_.size();
 };
 
 std::uint64_t soakSeed() {
@@ -86,12 +130,14 @@ std::string randomInput(Dice& dice, bool sgrMouse) {
     return "\033[M" + std::string(1, static_cast<char>(32 + button)) + at + "\033[M#" + at;
 }
 
-// What is typed, or the new size of the terminal, at a time of the round.
+// What is typed, the new size of the terminal, or a stop sent, at a time of
+// the round.
 struct Action {
     int atMs = 0;
     std::string typed;
     int columns = 0; // a resize when not 0
     int lines = 0;
+    int stopSignal = 0; // sent when not 0, SIGCONT after continueAfterMs
 };
 
 // One round, drawn from the seed before it starts (so that a seed repeats
@@ -108,12 +154,12 @@ struct Round {
     std::vector<Action> actions;
 };
 
-Round drawRound(int number, Dice& dice) {
+Round drawRound(int number, Dice& dice, SignalDeck& deck, int longestMs = longestRunMs) {
     Round round;
     round.number = number;
-    round.signalNumber = fatalSignals[dice.below(static_cast<int>(std::size(fatalSignals)))];
+    round.signalNumber = deck.next(dice);
     round.terminalType = terminalTypes[dice.below(static_cast<int>(std::size(terminalTypes)))];
-    round.signalAfterMs = dice.below(longestRunMs);
+    round.signalAfterMs = dice.below(longestMs);
     const bool alternateScreen = round.terminalType != "vt100" && round.terminalType != "linux";
     round.shellEchoes = alternateScreen;
     const bool sgrMouse = round.terminalType == "xterm-256color";
@@ -125,6 +171,9 @@ Round drawRound(int number, Dice& dice) {
             const auto& size = sizes[dice.below(5)];
             action.columns = size[0];
             action.lines = size[1];
+        } else if (dice.chance(2)) {
+            static const int stops[] = {SIGSTOP, SIGTTIN, SIGTTOU};
+            action.stopSignal = stops[dice.below(3)];
         } else {
             action.typed = randomInput(dice, sgrMouse);
         }
@@ -163,6 +212,7 @@ class Soak {
     }
     int rounds() const { return rounds_; }
     int withScreen() const { return withScreen_; }
+    bool endedBy(int signalNumber) const { return endedBy_.count(signalNumber) != 0; }
 
   private:
     bool play(const Round& round) {
@@ -184,6 +234,7 @@ class Soak {
         int status = 0;
         bool ended = false;
         bool signalled = false;
+        long long continueAtMs = -1; // after a stop sent: when SIGCONT is due
         while (!ended && elapsedMs() < round.signalAfterMs + endWithinMs) {
             const std::string got = program.read(2);
             tracker.feed(got);
@@ -191,12 +242,15 @@ class Soak {
             for (; !signalled && next < round.actions.size() &&
                    round.actions[next].atMs <= elapsedMs();
                  ++next) {
-                const Action& action = round.actions[next];
-                if (action.columns != 0) {
-                    program.resize(action.columns, action.lines);
-                } else {
-                    program.type(action.typed);
+                if (act(program, round.actions[next])) {
+                    continueAtMs = elapsedMs() + continueAfterMs;
                 }
+            }
+            // The fatal signal finds the program going.
+            if (continueAtMs >= 0 &&
+                (elapsedMs() >= continueAtMs || elapsedMs() >= round.signalAfterMs)) {
+                kill(program.pid(), SIGCONT);
+                continueAtMs = -1;
             }
             if (!signalled && elapsedMs() >= round.signalAfterMs) {
                 kill(program.pid(), round.signalNumber);
@@ -211,6 +265,19 @@ class Soak {
         tracker.feed(rest);
         output += rest;
         return check(round, status, signalled, program, tracker, output);
+    }
+
+    // Does what the action says; returns whether it stopped the program.
+    static bool act(PtyProgram& program, const Action& action) {
+        if (action.columns != 0) {
+            program.resize(action.columns, action.lines);
+        } else if (action.stopSignal != 0) {
+            kill(program.pid(), action.stopSignal);
+            return true;
+        } else {
+            program.type(action.typed);
+        }
+        return false;
     }
 
     bool check(const Round& round, int status, bool signalled, const PtyProgram& program,
@@ -235,6 +302,9 @@ class Soak {
             return fail(round, "the last picture stays: no alternate screen and no clear", output);
         }
         bySignal_ += bySignal ? 1 : 0;
+        if (bySignal) {
+            endedBy_.insert(round.signalNumber);
+        }
         byStream_ += byStream ? 1 : 0;
         withScreen_ += bySignal && output.find("\033[") != std::string::npos ? 1 : 0;
 #ifndef __SANITIZE_ADDRESS__ // the sanitizer switches cores off
@@ -274,7 +344,27 @@ class Soak {
     int bySignal_ = 0;
     int byStream_ = 0;
     int withScreen_ = 0;
+    std::set<int> endedBy_;
 };
+
+// A round the stream ended first did not try its signal: that signal ends
+// further rounds, shorter ones, until one has ended by it.
+bool tryEverySignal(Soak& soak, Dice& dice, SignalDeck& deck, int& number) {
+    for (int signalNumber : deck.signals()) {
+        for (int attempt = 0; attempt < coverAttempts && !soak.endedBy(signalNumber); ++attempt) {
+            Round round = drawRound(++number, dice, deck, coverRunMs);
+            round.signalNumber = signalNumber;
+            if (!soak.runRound(round)) {
+                return false;
+            }
+        }
+        if (!soak.endedBy(signalNumber)) {
+            std::fprintf(stderr, "FAIL: no round ended by %s\n", strsignal(signalNumber));
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -283,7 +373,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: signal_soak TAVI [ROUNDS]\n");
         return 2;
     }
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : defaultRounds;
+    SignalDeck deck;
+    const int rounds = std::max(argc > 2 ? std::atoi(argv[2]) : defaultRounds,
+                                static_cast<int>(deck.signals().size()));
     // Cores of the Ctrl+\ rounds go to a directory of their own.
     const std::filesystem::path cores =
         std::filesystem::temp_directory_path() / ("tavi-signal-soak-" + std::to_string(getpid()));
@@ -296,12 +388,14 @@ int main(int argc, char** argv) {
     Soak soak(program, seed);
     Dice dice(seed);
     bool passed = true;
-    for (int number = 1; number <= std::max(rounds, onlyRound) && passed; ++number) {
-        const Round round = drawRound(number, dice);
+    int number = 0;
+    while (number < std::max(rounds, onlyRound) && passed) {
+        const Round round = drawRound(++number, dice, deck);
         if (onlyRound == 0 || number == onlyRound) {
             passed = soak.runRound(round);
         }
     }
+    passed = passed && (onlyRound != 0 || tryEverySignal(soak, dice, deck, number));
     std::filesystem::current_path("/");
     std::filesystem::remove_all(cores);
     soak.summary();

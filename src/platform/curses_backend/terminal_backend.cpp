@@ -109,12 +109,14 @@ TerminalOpening newTerminalBackend() {
 
 TerminalBackend::TerminalBackend(screen* terminal) : terminal_(terminal) {
     set_term(terminal_);
-    armTerminalRestore();
     switchOffFlowControl(); // before curses writes anything: a stopped output would hold it
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // The program's modes are set, and curses has written nothing yet: from
+    // here on a signal leaves its screen too, and a continue sets these modes.
+    armTerminalRestore();
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);
     learnCommonKeySequences();

@@ -79,6 +79,7 @@ void leaveCursesTerminal() {
         return;
     }
     cursesArmed = false;
+    const JobControlHold hold;
     endwin();
     writeAll(clearAfterEndwin);
     tcsetattr(terminalFd, TCSADRAIN, &shellModes);

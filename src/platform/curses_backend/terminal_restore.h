@@ -11,8 +11,9 @@
 // Before curses takes the terminal on fd: remembers the shell's modes and
 // from now on puts them back on every way out.
 void guardTerminal(int fd);
-// Curses has set the terminal up: from now on the program's screen is left
-// as well, as this terminal needs it.
+// Curses has set the program's modes: from now on the program's screen is
+// left as well, as this terminal needs it, and these modes and the screen
+// come back whenever the process is continued after a stop.
 void armTerminalRestore();
 // Ends curses (endwin) and completes what it leaves undone; from then on the
 // handlers leave the terminal alone. Does nothing when not armed.

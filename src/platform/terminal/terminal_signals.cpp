@@ -4,13 +4,40 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
 
-constexpr int fatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGABRT, SIGBUS,
-                                SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM,
-                                SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+// The signals whose default action does not end the process: it ignores
+// them, stops or continues; SIGKILL and SIGSTOP cannot be caught at all.
+constexpr int notEnding[] = {SIGCHLD, SIGURG,  SIGWINCH, SIGCONT, SIGSTOP,
+                             SIGTSTP, SIGTTIN, SIGTTOU,  SIGKILL};
+// The stops a handler sees.
+constexpr int stopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+struct SignalList {
+    int numbers[NSIG]{};
+    std::size_t count = 0;
+};
+
+bool endsByDefault(int signalNumber) {
+    return std::find(std::begin(notEnding), std::end(notEnding), signalNumber) ==
+           std::end(notEnding);
+}
+
+// Every number below NSIG the system takes a handler for: the C library
+// refuses those it keeps for itself.
+SignalList listEndingSignals() {
+    SignalList list;
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+        struct sigaction current {};
+        if (endsByDefault(signalNumber) && sigaction(signalNumber, nullptr, &current) == 0) {
+            list.numbers[list.count++] = signalNumber;
+        }
+    }
+    return list;
+}
 
 // What the handlers use, filled before they are armed. Fixed arrays: the
 // handlers must not touch the heap.
@@ -18,6 +45,7 @@ constexpr std::size_t sequenceRoom = 512;
 struct Restore {
     int fd = -1;
     termios shellModes{};
+    termios programModes{};
     char leave[sequenceRoom]{};
     std::size_t leaveLength = 0;
     char enter[sequenceRoom]{};
@@ -25,6 +53,8 @@ struct Restore {
 };
 Restore restore;
 volatile std::sig_atomic_t armed = 0;
+// The shell's modes and screen are on the terminal while the process lives.
+volatile std::sig_atomic_t givenBack = 0;
 volatile std::sig_atomic_t stops = 0;
 
 void writeAll(const char* bytes, std::size_t length) {
@@ -41,13 +71,38 @@ void writeAll(const char* bytes, std::size_t length) {
     }
 }
 
+// Whether the job was put in the background: another process group has the
+// terminal, and whatever it shows is that group's. A terminal that is not
+// the process's controlling terminal has no such owner.
+bool inBackground() {
+    const pid_t foreground = tcgetpgrp(restore.fd);
+    return foreground > 0 && foreground != getpgrp();
+}
+
+bool ownsTerminal() {
+    return armed != 0 && !inBackground();
+}
+
 void leaveTerminal() {
     writeAll(restore.leave, restore.leaveLength);
     tcsetattr(restore.fd, TCSANOW, &restore.shellModes);
+    givenBack = 1;
+}
+
+// The program's modes and screen again, whatever the shell left on the
+// terminal; whoever draws repaints.
+void takeTerminalBack() {
+    if (!ownsTerminal()) {
+        return;
+    }
+    tcsetattr(restore.fd, TCSANOW, &restore.programModes);
+    writeAll(restore.enter, restore.enterLength);
+    givenBack = 0;
+    stops = stops + 1;
 }
 
 extern "C" void endBySignal(int signalNumber) {
-    if (armed != 0) {
+    if (ownsTerminal()) {
         armed = 0;
         leaveTerminal();
     }
@@ -56,10 +111,32 @@ extern "C" void endBySignal(int signalNumber) {
     raise(signalNumber);
 }
 
-void installStopHandler();
+// The stops and the continue, held back while a handler of one of them
+// runs, so that they come one after the other.
+sigset_t jobControlSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signalNumber : stopSignals) {
+        sigaddset(&signals, signalNumber);
+    }
+    sigaddset(&signals, SIGCONT);
+    return signals;
+}
 
-// Stops the process as SIGTSTP does without a handler; returns once it is
-// continued.
+// Without SA_RESTART: a read that the stop or the continue interrupted
+// returns, so that the program repaints at once.
+void installJobControlHandler(int signalNumber, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_mask = jobControlSignals();
+    action.sa_flags = 0;
+    sigaction(signalNumber, &action, nullptr);
+}
+
+extern "C" void stopAndResume(int signalNumber);
+
+// Stops the process as the signal does without a handler; returns once it
+// is continued, or at once where the system does not stop it.
 void stopNow(int signalNumber) {
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
@@ -72,25 +149,37 @@ void stopNow(int signalNumber) {
     sigprocmask(SIG_UNBLOCK, &only, &before);
     raise(signalNumber);
     sigprocmask(SIG_SETMASK, &before, nullptr);
-    installStopHandler();
+    installJobControlHandler(signalNumber, stopAndResume);
+}
+
+// A stop removes a SIGCONT that waits, so one that waits now continued the
+// process after the stop; its handler takes the terminal back.
+bool continueWaiting() {
+    sigset_t waiting;
+    sigemptyset(&waiting);
+    sigpending(&waiting);
+    return sigismember(&waiting, SIGCONT) == 1;
 }
 
 extern "C" void stopAndResume(int signalNumber) {
     const int savedErrno = errno;
-    const bool wasArmed = armed != 0;
-    termios programModes{};
-    const bool haveProgramModes = wasArmed && tcgetattr(restore.fd, &programModes) == 0;
-    if (wasArmed) {
+    if (ownsTerminal() && givenBack == 0) {
+        termios programModes{};
+        if (tcgetattr(restore.fd, &programModes) == 0) {
+            restore.programModes = programModes;
+        }
         leaveTerminal();
     }
     stopNow(signalNumber);
-    if (wasArmed && armed != 0) {
-        if (haveProgramModes) {
-            tcsetattr(restore.fd, TCSANOW, &programModes);
-        }
-        writeAll(restore.enter, restore.enterLength);
-        stops = stops + 1;
+    if (!continueWaiting()) {
+        takeTerminalBack(); // not stopped: a process group without a shell to continue it
     }
+    errno = savedErrno;
+}
+
+extern "C" void resumeAfterStop(int) {
+    const int savedErrno = errno;
+    takeTerminalBack();
     errno = savedErrno;
 }
 
@@ -108,30 +197,24 @@ void installFatalHandler(int signalNumber) {
     sigaction(signalNumber, &action, nullptr);
 }
 
-// Without SA_RESTART: a read that the stop interrupted returns, so that the
-// program repaints at once when it is continued.
-void installStopHandler() {
-    struct sigaction action {};
-    action.sa_handler = stopAndResume;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    sigaction(SIGTSTP, &action, nullptr);
-}
-
 void installHandlersOnce() {
     static bool installed = false;
     if (installed) {
         return;
     }
     installed = true;
-    for (int signalNumber : fatalSignals) {
+    for (int signalNumber : fatalTerminalSignals()) {
         if (!isIgnored(signalNumber)) {
             installFatalHandler(signalNumber);
         }
     }
-    if (!isIgnored(SIGTSTP)) {
-        installStopHandler();
+    for (int signalNumber : stopSignals) {
+        if (!isIgnored(signalNumber)) {
+            installJobControlHandler(signalNumber, stopAndResume);
+        }
     }
+    // Even where SIGCONT is ignored: the process is continued all the same.
+    installJobControlHandler(SIGCONT, resumeAfterStop);
 }
 
 std::size_t copyCut(char* room, std::string_view text) {
@@ -145,22 +228,37 @@ std::size_t copyCut(char* room, std::string_view text) {
 } // namespace
 
 std::span<const int> fatalTerminalSignals() {
-    return fatalSignals;
+    static const SignalList list = listEndingSignals();
+    return {list.numbers, list.count};
 }
 
 void armTerminalSignals(int fd, const termios& shellModes, std::string_view leave,
                         std::string_view enter) {
+    const JobControlHold hold;
     armed = 0;
     restore.fd = fd;
     restore.shellModes = shellModes;
+    if (tcgetattr(fd, &restore.programModes) != 0) {
+        restore.programModes = shellModes;
+    }
     restore.leaveLength = copyCut(restore.leave, leave);
     restore.enterLength = copyCut(restore.enter, enter);
+    givenBack = 0;
     installHandlersOnce();
     armed = 1;
 }
 
 void disarmTerminalSignals() {
     armed = 0;
+}
+
+JobControlHold::JobControlHold() {
+    const sigset_t jobControl = jobControlSignals();
+    sigprocmask(SIG_BLOCK, &jobControl, &before_);
+}
+
+JobControlHold::~JobControlHold() {
+    sigprocmask(SIG_SETMASK, &before_, nullptr);
 }
 
 unsigned long stopsSurvived() {
