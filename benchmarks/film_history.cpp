@@ -6,14 +6,13 @@
 // from its own books (its buffers' capacities) and from the heap (bytes in
 // use then minus before the film). Exit code 1 if a history reaches 64 MiB.
 
-#include "app/film_status_text.h"
+#include "bench_film_host.h"
 #include "data/elements.h"
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/film_player.h"
+#include "platform/film/film.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "sorts/counters.h"
 #include "support/fake_clock.h"
@@ -45,17 +44,16 @@ struct HistoryMeasure {
 // Measures the history when the film closes.
 class CloseWitness final : public FilmObserver {
   public:
-    explicit CloseWitness(std::size_t heapBefore) : heapBefore_(heapBefore) {
-        setFilmObserver(this);
-    }
-    ~CloseWitness() override { setFilmObserver(nullptr); }
+    explicit CloseWitness(std::size_t heapBefore)
+        : heapBefore_(heapBefore), previous_(setFilmObserver(this)) {}
+    ~CloseWitness() override { setFilmObserver(previous_); }
     CloseWitness(const CloseWitness&) = delete;
     CloseWitness& operator=(const CloseWitness&) = delete;
 
     void onFilmEvent(const FilmEvent& event) override {
         if (event.kind == FilmEvent::close) {
-            measure.steps = gfx::currentFilmView().step;
-            measure.footprint = gfx::filmHistoryFootprint();
+            measure.steps = sortFilm().view().step;
+            measure.footprint = sortFilm().historyFootprint();
             const std::size_t heap = heapInUse();
             measure.heapGrowth = heap > heapBefore_ ? heap - heapBefore_ : 0;
         }
@@ -65,12 +63,16 @@ class CloseWitness final : public FilmObserver {
 
   private:
     std::size_t heapBefore_;
+    FilmObserver* previous_;
 };
 
 HistoryMeasure measureFilm(const AlgorithmEntry& entry, std::int16_t count, std::int16_t degree) {
     useTestData(fixedTestData(count, degree), count);
     ScopedFakeClock fake;
-    const FilmStatusShown status(entry.label);
+    BenchFilmHost host(entry.label);
+    gfx::Film film(host, {}); // headless; its picture is no part of the history
+    film.setMarkCostMicros(0);
+    const SortFilmBinding bound(film);
     CloseWitness witness(heapInUse());
     entry.sortProcedure(comparisons, operations);
     return witness.measure;
@@ -92,8 +94,6 @@ bool report(const std::string& film, const HistoryMeasure& m) {
 } // namespace
 
 int main() {
-    gfx::useHeadlessDevice(true);
-    gfx::setMarkCostMicros(0);
     setGraphicsOn(true);
     std::printf("%-40s %9s %9s %10s %10s %10s\n", "film", "steps", "kept", "changes", "MiB books",
                 "MiB heap");

@@ -21,19 +21,18 @@
 // synthesised without a sound card: SDL_AUDIODRIVER=disk
 // SDL_DISKAUDIOFILE=<file>).
 
-#include "app/film_status_text.h"
+#include "app/film_devices.h"
+#include "bench_film_host.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "film_measures.h"
 #include "fixed_test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_sound.h"
-#include "platform/gfx/pacer.h"
-#include "platform/gfx/window_film_stats.h"
-#include "platform/gfx/window_helper_path.h"
+#include "platform/film/film.h"
+#include "platform/window_client/window_film_stats.h"
 #include "pty_terminal.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "sorts/counters.h"
 #include "support/fake_clock.h"
@@ -114,8 +113,8 @@ std::vector<FilmResult> results;
 // after graphics mode has been entered, to the close, before it is left.
 class FilmWitness final : public FilmObserver {
   public:
-    FilmWitness() { setFilmObserver(this); }
-    ~FilmWitness() override { setFilmObserver(nullptr); }
+    FilmWitness() : previous_(setFilmObserver(this)) {}
+    ~FilmWitness() override { setFilmObserver(previous_); }
     FilmWitness(const FilmWitness&) = delete;
     FilmWitness& operator=(const FilmWitness&) = delete;
 
@@ -124,13 +123,16 @@ class FilmWitness final : public FilmObserver {
             plotted = std::chrono::steady_clock::now();
         } else if (event.kind == FilmEvent::close) {
             closed = std::chrono::steady_clock::now();
-            device = gfx::currentDeviceName();
+            device = sortFilm().deviceName();
         }
     }
 
     std::string device;
     std::chrono::steady_clock::time_point plotted;
     std::chrono::steady_clock::time_point closed;
+
+  private:
+    FilmObserver* previous_;
 };
 
 double microsBetween(std::chrono::steady_clock::time_point start,
@@ -139,15 +141,17 @@ double microsBetween(std::chrono::steady_clock::time_point start,
 }
 
 // As the program plays it: counting into the program's counters, with the
-// live status of its name.
-void runFilm(const AlgorithmEntry& entry) {
+// live status of its name, on the device the opener gives (none: headless).
+void runFilm(const AlgorithmEntry& entry, const gfx::DeviceOpener& open = {}, bool sound = false) {
     restoreElements();
-    const FilmStatusShown status(entry.label);
+    BenchFilmHost host(entry.label);
+    gfx::Film film(host, open);
+    film.setSoundOn(sound);
+    const SortFilmBinding bound(film);
     entry.sortProcedure(comparisons, operations);
 }
 
 FilmPlan planFilm(const AlgorithmEntry& sort) {
-    gfx::useHeadlessDevice(true);
     ScopedFakeClock fake;
     FilmRecorder recorder;
     runFilm(sort);
@@ -161,10 +165,9 @@ FilmPlan planFilm(const AlgorithmEntry& sort) {
     return plan;
 }
 
-// Graphics mode as the device needs it: the window only with the display,
-// the terminal film only without it.
-void prepareDevice(FilmDevice device) {
-    gfx::useHeadlessDevice(device == FilmDevice::headless);
+// The program's devices as the film needs them: the window only with the
+// display, the terminal film only without it; none for the headless film.
+std::unique_ptr<FilmDevices> prepareDevices(FilmDevice device, gfx::WindowFilmStats& stats) {
     if (device == FilmDevice::window && !display.empty()) {
         setenv("DISPLAY", display.c_str(), 1);
     } else {
@@ -176,22 +179,26 @@ void prepareDevice(FilmDevice device) {
     if (device != FilmDevice::terminal) {
         terminal.reset();
     }
+    if (device == FilmDevice::headless) {
+        return nullptr;
+    }
+    return std::make_unique<FilmDevices>(terminal ? terminal->fd() : -1, TAVI_WINDOW_HELPER,
+                                         &stats);
 }
 
 void playFilm(const AlgorithmEntry& sort, FilmResult& result) {
-    prepareDevice(result.wanted);
-    gfx::setSoundOn(result.sound);
+    gfx::WindowFilmStats stats;
+    const std::unique_ptr<FilmDevices> devices = prepareDevices(result.wanted, stats);
     FilmWitness witness;
     const std::int64_t cpuBefore = threadCpuMicros() + childrenCpuMicros();
     const auto start = std::chrono::steady_clock::now();
-    runFilm(sort);
+    runFilm(sort, devices ? devices->opener() : gfx::DeviceOpener{}, result.sound);
     const auto end = std::chrono::steady_clock::now();
     result.cpuMicros = threadCpuMicros() + childrenCpuMicros() - cpuBefore;
     result.wallMicros = microsBetween(start, end);
     result.pacedMicros = microsBetween(witness.plotted, witness.closed);
     result.device = witness.device;
-    result.window = result.device == "window" ? gfx::windowFilmStats() : gfx::WindowFilmStats{};
-    gfx::setSoundOn(false);
+    result.window = result.device == "window" ? stats : gfx::WindowFilmStats{};
 }
 
 void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice device, bool sound,
@@ -406,8 +413,6 @@ int main(int argc, char** argv) {
     if (const char* named = std::getenv("DISPLAY")) {
         display = named;
     }
-    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
-    gfx::setMarkCostMicros(gfx::defaultMarkCostMicros);
     setGraphicsOn(true);
     registerFilms();
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/terminal_film_curses_writer.h"
-#include "platform/gfx/terminal_film_device.h"
 #include "platform/terminal/curses_colours.h"
 
 #include <atomic>
@@ -14,9 +11,9 @@
 #include <unistd.h>
 
 // A curses screen of 80x25 on a pseudo-terminal, set up as the text backend
-// sets up its own, for films in the terminal: while it lives, the windowless
-// device is the film in this terminal. A thread reads and drops what curses
-// writes, as a fast terminal would; it is not the film's thread.
+// sets up its own, for films in the terminal (fd() is the terminal they ask
+// for its size). A thread reads and drops what curses writes, as a fast
+// terminal would; it is not the film's thread.
 class PtyTerminal {
   public:
     PtyTerminal() {
@@ -34,14 +31,8 @@ class PtyTerminal {
         set_term(screen_);
         startCursesColours();
         reader_ = std::thread([this] { drain(); });
-        const int terminal = slave_;
-        gfx::setWindowlessDevice([terminal] {
-            return std::make_unique<gfx::TerminalFilmDevice>(
-                [terminal] { return gfx::newTerminalFilmCursesWriter(terminal); });
-        });
     }
     ~PtyTerminal() {
-        gfx::setWindowlessDevice(nullptr);
         if (screen_ != nullptr) {
             endwin();
             delscreen(screen_);
@@ -60,6 +51,7 @@ class PtyTerminal {
     PtyTerminal& operator=(const PtyTerminal&) = delete;
 
     bool ready() const { return screen_ != nullptr; }
+    int fd() const { return slave_; }
 
   private:
     void drain() {

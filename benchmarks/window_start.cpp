@@ -7,9 +7,8 @@
 //
 //     window_start [rounds] [pause ms]
 
-#include "platform/gfx/palette.h"
-#include "platform/gfx/window_helper_path.h"
-#include "platform/gfx/window_process.h"
+#include "platform/picture/palette.h"
+#include "platform/window_client/window_process.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 
@@ -72,20 +71,20 @@ bool oneRound(Round& round) {
     drawFilmOpening(*picture);
     const std::int64_t cpu = childrenCpuMicros();
     const std::int64_t start = monotonicMicros();
-    gfx::WindowStart started = gfx::startWindowProcess(picture->fd());
+    gfx::WindowStart started = gfx::startWindowProcess(TAVI_WINDOW_HELPER, picture->fd());
     if (started.outcome != gfx::WindowStart::Outcome::started) {
         return false;
     }
     std::int64_t ready = 0;
     std::int64_t shown = 0;
     {
-        MessageSocket link(started.socket);
+        ProgramSocket link(started.socket);
         link.send(palette());
         link.send(PresentMessage{1, {{0, 0, pictureWidth, pictureHeight}}});
-        while (shown == 0 && link.state() == MessageSocket::State::open) {
+        while (shown == 0 && link.state() == ProgramSocket::State::open) {
             pollfd wait{link.fd(), POLLIN, 0};
             poll(&wait, 1, 1000);
-            link.receive([&](Message&& message) {
+            link.receive([&](FromWindow&& message) {
                 if (std::holds_alternative<ReadyMessage>(message)) {
                     ready = monotonicMicros();
                 } else if (const auto* s = std::get_if<ShownMessage>(&message)) {
@@ -110,7 +109,6 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int pauseMillis = argc > 2 ? std::atoi(argv[2]) : 100;
-    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
     std::vector<double> ready;
     std::vector<double> shown;
     std::vector<double> cpu;

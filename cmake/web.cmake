@@ -7,7 +7,8 @@
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web_libcxx.h")
 
 # A library from its folder without the sources named in the regular
-# expression, which need what the page does not have.
+# expression, which need what the page does not have (the window process,
+# the terminal film, curses, CLI11, the measurement series).
 function(tavi_page_library name folder excluded)
   tavi_library(${name} ${folder} ${ARGN})
   get_target_property(sources ${name} SOURCES)
@@ -23,23 +24,24 @@ target_include_directories(tavi_hershey_library SYSTEM PUBLIC
                            ${PROJECT_SOURCE_DIR}/src/platform/hershey_library)
 add_library(hersheyfont::hersheyfont ALIAS tavi_hershey_library)
 tavi_library(tavi_window_link platform/window_link)
-tavi_library(tavi_parts platform/parts)
-tavi_page_library(tavi_gfx platform/gfx
-                  "/(terminal_film|terminal_film_curses_writer|window_process)\\.cpp$"
-                  tavi_clock tavi_window_link tavi_parts hersheyfont::hersheyfont)
+tavi_library(tavi_picture platform/picture tavi_text hersheyfont::hersheyfont)
+tavi_library(tavi_display platform/display tavi_picture tavi_clock tavi_window_link)
+tavi_library(tavi_film platform/film tavi_display tavi_picture tavi_clock)
 tavi_library(tavi_tui platform/tui tavi_text)
 tavi_library(tavi_page_terminal platform/page_terminal tavi_tui)
 tavi_library(tavi_data data tavi_clock)
-tavi_library(tavi_screen screen tavi_data tavi_gfx)
+tavi_library(tavi_screen screen tavi_data tavi_film)
 tavi_library(tavi_sorts sorts tavi_screen)
 tavi_library(tavi_model model tavi_sorts tavi_clock)
 tavi_library(tavi_ui ui tavi_model tavi_tui tavi_data)
 # The dialog program's parts; the entries, the command line and the
 # measurement series stay native.
-tavi_page_library(tavi_app app
-                  "/(command_line|option_table|help_text|options_program|dialog_program)\\.cpp$"
-                  tavi_ui tavi_model tavi_sorts tavi_gfx tavi_tui)
-tavi_library(tavi_web platform/web tavi_page_terminal tavi_tui tavi_clock tavi_gfx)
+tavi_page_library(
+  tavi_app app
+  "/(command_line|option_table|help_text|options_program|dialog_program|film_devices)\\.cpp$"
+  tavi_ui tavi_model tavi_sorts tavi_film tavi_tui)
+tavi_library(tavi_web platform/web tavi_page_terminal tavi_tui tavi_clock tavi_display
+             tavi_picture)
 
 add_executable(tavi src/page/page_main.cpp)
 target_link_libraries(tavi PRIVATE tavi_app tavi_web)

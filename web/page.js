@@ -152,6 +152,9 @@
     takeInput() {
       return input.length > 0 ? input.shift() : null;
     },
+    hasInput() {
+      return input.length > 0;
+    },
     showPicture(rgba, width, height) {
       if (filmFrame.hidden) {
         filmFrame.hidden = false;

@@ -1,6 +1,6 @@
 #include "app/benchmark_run.h"
 
-#include "app/film_status_text.h"
+#include "app/sort_film.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
@@ -30,11 +30,10 @@ Application& application() {
 
 // Runs one algorithm on a fresh copy of the data and returns its time text:
 // the measured time of the sort alone, or "--:--,--" when it played a film.
-std::string runAlgorithm(const AlgorithmEntry& entry) {
+std::string runAlgorithm(const AlgorithmEntry& entry, const FilmStage& stage) {
     restoreElements();
     if (graphicsOn) {
-        const FilmStatusShown status(entry.label);
-        entry.sortProcedure(comparisons, operations);
+        playSortFilm(entry, stage);
         return untimedText;
     }
     Dialog* progress = newProgressWindow(entry.progressText);
@@ -61,7 +60,7 @@ void showResults() {
 
 } // namespace
 
-void runBenchmark() {
+void runBenchmark(const FilmStage& stage) {
     setElementCount(elementCounts[sortSettings.countIndex]);
     setGraphicsOn(elementCount < graphicsLimit);
     generateTestData(sortSettings.degreeIndex);
@@ -80,7 +79,7 @@ void runBenchmark() {
         if (!runFlags[bit]) {
             continue;
         }
-        const std::string timeText = runAlgorithm(algorithmCatalogue[bit]);
+        const std::string timeText = runAlgorithm(algorithmCatalogue[bit], stage);
         writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, resultRowOf(bit),
                        std::to_string(comparisons), std::to_string(operations), timeText);
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/film_stage.h"
+
 // What "~S~tart" does: generates the test data of the current settings, runs
 // every selected algorithm in catalogue order on a fresh copy of it, stores
 // the counts and times in the results table and shows the results dialog
-// (or, with no algorithm selected, a message box).
-void runBenchmark();
+// (or, with no algorithm selected, a message box). The films play on the
+// stage.
+void runBenchmark(const FilmStage& stage);

@@ -1,12 +1,12 @@
 #include "app/dialog_program.h"
 
-#include "app/film_input.h"
+#include "app/film_devices.h"
 #include "app/sort_app.h"
+#include "model/film_settings.h"
 #include "platform/curses_backend/terminal_backend.h"
-#include "platform/gfx/film_sound.h"
-#include "platform/gfx/terminal_film.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 int runDialogProgram(const DialogOptions& options) {
     TerminalOpening terminal = newTerminalBackend();
@@ -14,14 +14,15 @@ int runDialogProgram(const DialogOptions& options) {
         std::fprintf(stderr, "%s\n", terminal.error.c_str());
         return 1;
     }
-    gfx::installTerminalFilm();
-    gfx::setSoundOn(options.sound);
+    resetFilmSettings();
+    filmSettings.sound = options.sound;
     {
-        SortApp app(*terminal.backend);
+        FilmDevices devices(STDOUT_FILENO);
         TerminalBackend& backend = *terminal.backend;
-        installFilmInput(app, [&backend] { return backend.pollEvents(); });
+        FilmStage stage{devices.opener(), gfx::defaultMarkCostMicros, STDIN_FILENO,
+                        [&backend] { return backend.pollEvents(); }};
+        SortApp app(backend, std::move(stage));
         app.mainLoop();
-        removeFilmInput();
     }
     terminal.backend.reset();
     return 0;

@@ -22,7 +22,7 @@ constexpr FilmKey filmKeys[] = {
 } // namespace
 
 Event toKeyEvent(const gfx::KeyPress& key) {
-    using K = gfx::KeyPress::Key;
+    using K = gfx::KeyCode;
     switch (key.key) {
     case K::character:
         return Event::printableKey(key.character, key.alt);

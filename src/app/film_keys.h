@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/key_press.h"
+#include "platform/display/key_press.h"
+#include "platform/film/film_controls.h"
 #include "platform/tui/event.h"
 
 #include <optional>

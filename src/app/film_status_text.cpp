@@ -1,7 +1,5 @@
 #include "app/film_status_text.h"
 
-#include "sorts/counters.h"
-
 namespace {
 const char* const keyHelp = "P Pause · ←/→ Schritt · +/− Tempo";
 const char* const soundKeyHelp = " · T Ton";
@@ -62,11 +60,4 @@ gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view) {
     }
     status.wanted = view.keysUsed || view.sound;
     return status;
-}
-
-gfx::FilmStatusSource filmStatusSource(const char* name) {
-    return {[] {
-                return gfx::FilmCounts{comparisons, operations};
-            },
-            [name](const gfx::FilmView& view) { return filmStatusText(name, view); }};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/gfx/film_controls.h"
+#include "platform/display/film_status.h"
+#include "platform/film/film_view.h"
 
 #include <string>
-#include <utility>
 
 // The status of a film as the program shows it, for example in the window's
 // title: "Bubble Sort – Vergleiche 1234 – Operationen 567 – Schritt 89 – ×½ –
@@ -16,21 +16,3 @@ gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view);
 
 // The speed 2^exponent as "×2" ... "×16", "×½", "×¼", "×1/8", "×1/16".
 std::string speedText(int exponent);
-
-// The status source of the film of one algorithm: the program's two
-// counters, comparisons first, and the status text under its name.
-gfx::FilmStatusSource filmStatusSource(const char* name);
-
-// Installs the status source of an algorithm's film while it lives, then
-// puts back the one before.
-class FilmStatusShown {
-  public:
-    explicit FilmStatusShown(const char* name)
-        : before_(gfx::setFilmStatusSource(filmStatusSource(name))) {}
-    ~FilmStatusShown() { gfx::setFilmStatusSource(std::move(before_)); }
-    FilmStatusShown(const FilmStatusShown&) = delete;
-    FilmStatusShown& operator=(const FilmStatusShown&) = delete;
-
-  private:
-    gfx::FilmStatusSource before_;
-};

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-SortApp::SortApp(Backend& backend) : Application(backend) {
+SortApp::SortApp(Backend& backend, FilmStage stage)
+    : Application(backend), stage_(std::move(stage)) {
     init();
     clearResultTable();
     resetSortSettings();
@@ -57,7 +58,7 @@ void SortApp::mainLoop() {
         readSettings(*dialog);
         dialog.reset();
         if (command == cmStart) {
-            runBenchmark();
+            runBenchmark(stage_);
         } else if (command == cmInformation) {
             std::unique_ptr<Dialog> info(newInfoDialog());
             execView(info.get());

@@ -1,8 +1,7 @@
-#include "app/film_input.h"
+#include "app/film_stage.h"
 #include "app/sort_app.h"
+#include "model/film_settings.h"
 #include "platform/clock/clock.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_sound.h"
 #include "platform/web/canvas_device.h"
 #include "platform/web/page_backend.h"
 #include "platform/web/page_bridge.h"
@@ -11,6 +10,15 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+// Every film of the page plays on its canvas.
+std::unique_ptr<gfx::Device> openCanvas(const gfx::FrameBuffer& buffer) {
+    auto canvas = std::make_unique<CanvasDevice>();
+    canvas->open(buffer);
+    return canvas;
+}
+} // namespace
+
 // tavi in a web page: the same dialogs and films, the screen in the page's
 // terminal, the films on its canvas. The page passes "--sound" when its
 // address asks for sound (as tavi --sound); reloading the page starts the
@@ -18,14 +26,14 @@
 int main(int argc, char** argv) {
     PageClock clock;
     installClock(&clock);
-    gfx::setSoundOn(argc > 1 && std::strcmp(argv[1], "--sound") == 0);
-    gfx::setWindowlessDevice([] { return std::make_unique<CanvasDevice>(); });
+    resetFilmSettings();
+    filmSettings.sound = argc > 1 && std::strcmp(argv[1], "--sound") == 0;
     {
         PageBackend backend;
-        SortApp app(backend);
-        installFilmInput(app, [&backend] { return backend.pollEvents(); });
+        FilmStage stage{openCanvas, gfx::defaultMarkCostMicros, -1,
+                        [&backend] { return backend.pollEvents(); }};
+        SortApp app(backend, std::move(stage));
         app.mainLoop();
-        removeFilmInput();
     }
     page::programEnded();
     installClock(nullptr);

@@ -1,6 +1,6 @@
 #include "screen/mark_layout.h"
 
-#include "platform/gfx/graphics.h"
+#include "screen/sort_film.h"
 
 std::optional<MarkLayout> markLayoutFor(int count) {
     switch (count) {
@@ -19,10 +19,11 @@ std::optional<MarkLayout> markLayoutFor(int count) {
 
 void drawMark(const MarkLayout& layout, int index, int row, int colour) {
     const int x = layout.columnStep * index + markColumnOrigin;
+    gfx::Film& film = sortFilm();
     if (layout.shape == MarkLayout::pixel) {
-        gfx::putPixel(x, row, colour);
+        film.putPixel(x, row, colour);
         return;
     }
-    gfx::setFillStyle(gfx::FillPattern::solid, colour);
-    gfx::bar(x, row, x + squareSize - 1, row + squareSize - 1);
+    film.setFillStyle(gfx::FillPattern::solid, colour);
+    film.bar(x, row, x + squareSize - 1, row + squareSize - 1);
 }

@@ -1,6 +1,6 @@
 #include "screen/mark_tone.h"
 
-#include "platform/gfx/film_sound.h"
+#include "screen/sort_film.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,9 @@ double toneHzOfValue(int value) {
 }
 
 void soundMark(int value) {
-    if (!gfx::soundOn()) {
+    gfx::Film& film = sortFilm();
+    if (!film.soundOn()) {
         return; // every mark of every film passes here: no pitch without sound
     }
-    gfx::tone(static_cast<int>(std::lround(toneHzOfValue(value))), markToneMicros);
+    film.tone(static_cast<int>(std::lround(toneHzOfValue(value))), markToneMicros);
 }

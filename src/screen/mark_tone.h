@@ -10,7 +10,7 @@ inline constexpr int lowestMarkValue = 20;
 inline constexpr int highestMarkValue = 459;
 inline constexpr double lowestToneHz = 120;
 inline constexpr double highestToneHz = 1200;
-// A mark's tone at speed ×1; faster films shorten it (platform/gfx/film_sound.h).
+// A mark's tone at speed ×1; faster films shorten it (platform/film/film_sound.h).
 inline constexpr int markToneMicros = 30000;
 
 // The pitch of a value, values beyond the range taken as its ends: falling

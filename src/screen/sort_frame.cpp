@@ -1,5 +1,5 @@
-#include "platform/gfx/graphics.h"
 #include "screen/film_report.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 
 namespace {
@@ -15,9 +15,10 @@ void beginSortFrame(std::int32_t& comparisons, std::int32_t& operations, const c
     }
     openSortScreen();
     plotAllElements();
-    gfx::setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, titleCharSize);
+    gfx::Film& film = sortFilm();
+    film.setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, titleCharSize);
     reportFilmEvent(FilmEvent::title, 0, 0, title);
-    gfx::outTextAt(200, 1, title);
+    film.outTextAt(200, 1, title);
 }
 
 void endSortFrame() {
@@ -26,5 +27,5 @@ void endSortFrame() {
     }
     filmDelay(finalPauseMs);
     reportFilmEvent(FilmEvent::close);
-    gfx::leaveGraphicsMode();
+    sortFilm().leaveGraphicsMode();
 }

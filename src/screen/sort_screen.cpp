@@ -1,11 +1,10 @@
 #include "screen/sort_screen.h"
 
 #include "data/elements.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/graphics.h"
 #include "screen/film_report.h"
 #include "screen/mark_layout.h"
 #include "screen/mark_tone.h"
+#include "screen/sort_film.h"
 
 bool graphicsOn = false;
 
@@ -16,13 +15,13 @@ void setGraphicsOn(bool on) {
 namespace {
 constexpr int labelCharSize = 4;
 
-void drawAxes() {
-    gfx::line(10, 1, 10, 470);
-    gfx::line(10, 1, 2, 8);
-    gfx::line(10, 1, 18, 8);
-    gfx::line(10, 470, 635, 470);
-    gfx::line(635, 470, 627, 478);
-    gfx::line(635, 470, 627, 462);
+void drawAxes(gfx::Film& film) {
+    film.line(10, 1, 10, 470);
+    film.line(10, 1, 2, 8);
+    film.line(10, 1, 18, 8);
+    film.line(10, 470, 635, 470);
+    film.line(635, 470, 627, 478);
+    film.line(635, 470, 627, 462);
 }
 
 void drawCurrentMark(std::int16_t i, int colour) {
@@ -34,14 +33,15 @@ void drawCurrentMark(std::int16_t i, int colour) {
 
 void openSortScreen() {
     reportFilmEvent(FilmEvent::open);
-    gfx::enterGraphicsMode();
-    gfx::clearScreen();
-    gfx::setColour(yellow);
-    drawAxes();
-    gfx::setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, labelCharSize);
-    gfx::setColour(yellow);
-    gfx::outTextAt(15, 6, "Betrag");
-    gfx::outTextAt(580, 469, "Position");
+    gfx::Film& film = sortFilm();
+    film.enterGraphicsMode();
+    film.clearScreen();
+    film.setColour(yellow);
+    drawAxes(film);
+    film.setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, labelCharSize);
+    film.setColour(yellow);
+    film.outTextAt(15, 6, "Betrag");
+    film.outTextAt(580, 469, "Position");
 }
 
 void plotAllElements() {
@@ -80,13 +80,13 @@ void showSwap(std::int16_t i, std::int16_t j) {
     soundMark(valueAtJ); // the mark that moved on, in green
     if (layout->swapWaitMs > 0) {
         reportFilmEvent(FilmEvent::delay, static_cast<int>(layout->swapWaitMs));
-        gfx::delay(layout->swapWaitMs);
+        sortFilm().delay(layout->swapWaitMs);
     } else {
-        gfx::markStep(); // every exchange is a step of the film, waited for or not
+        sortFilm().markStep(); // every exchange is a step of the film, waited for or not
     }
 }
 
 void filmDelay(unsigned ms) {
     reportFilmEvent(FilmEvent::delay, static_cast<int>(ms));
-    gfx::delay(ms);
+    sortFilm().delay(ms);
 }

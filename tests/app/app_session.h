@@ -6,18 +6,21 @@
 #include "support/headless_film.h"
 #include "support/memory_backend.h"
 #include "support/program_records.h"
+#include "support/typed_keys.h"
 
 #include <string>
 #include <vector>
 
-// The program on a scripted backend, as the entry builds it; films are
-// headless, cost no drawing time and never sleep. The program-wide records
+// The program on a scripted backend, as the entry builds it; films show
+// nothing but take the keys typed into their window, cost no drawing time and
+// never sleep. The program-wide records
 // are put back as they were when the session ends.
 struct AppSession {
     ScopedProgramRecords records;
     HeadlessFilm film;
     MemoryBackend backend;
-    SortApp app{backend};
+    TypedKeys typed; // into the film window
+    SortApp app{backend, FilmStage{.openDevice = keyTypingDevices(typed), .markCostMicros = 0}};
 
     // Dialogs stand on the desktop, one screen line below the title line.
     static constexpr int desktopTop = 1;

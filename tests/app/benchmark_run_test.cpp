@@ -182,7 +182,7 @@ struct BenchmarkRunTest : ::testing::Test {
     // else comes first) asks for its first event, and Esc closes it.
     void runWithCheck(const std::function<void()>& check) {
         backend.then(check).press(Key::escape);
-        runBenchmark();
+        runBenchmark(FilmStage{.markCostMicros = 0});
         EXPECT_EQ(backend.escapesAfterScript(), 0) << "one dialog followed the run";
         EXPECT_EQ(app.modalView(), nullptr);
     }
@@ -280,7 +280,7 @@ TEST_F(BenchmarkRunTest, EmptySelectionShowsTheMessageBoxInsteadOfARun) {
             EXPECT_EQ(script.text(39, 14, 2), "OK");
         });
         closing.close(script);
-        runBenchmark();
+        runBenchmark(FilmStage{.markCostMicros = 0});
         EXPECT_TRUE(shown);
         EXPECT_EQ(script.escapesAfterScript(), 0) << "no results dialog follows";
         EXPECT_EQ(boxApp.modalView(), nullptr);

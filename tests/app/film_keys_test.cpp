@@ -1,6 +1,7 @@
 #include "app/film_input.h"
 #include "app/film_keys.h"
 #include "app/film_status_text.h"
+#include "app/sort_film_host.h"
 #include "support/memory_backend.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace {
 
 TEST(FilmKeys, EveryFilmWindowKeyBecomesTheTextKeyTheDialogsKnow) {
-    using K = gfx::KeyPress::Key;
+    using K = gfx::KeyCode;
     const struct {
         std::string name;
         gfx::KeyPress typed;
@@ -76,19 +77,24 @@ TEST(FilmKeys, PArrowsPlusAndMinusCommandTheFilmAndNothingElseDoes) {
     }
 }
 
-TEST(FilmKeys, OtherInputDuringAFilmGoesToTheApplicationInItsOrder) {
+TEST(FilmKeys, TheFilmsHostGivesItsCommandsAndOtherInputToTheApplicationInItsOrder) {
     MemoryBackend backend;
     Application app(backend);
-    installFilmInput(app, [] {
+    FilmStage stage;
+    stage.pollTerminal = [] {
         return std::vector<Event>{Event::printableKey(U'a'), Event::printableKey(U'p'),
                                   Event::mouse(EventKind::mouseDown, {5, 6}),
                                   Event::keyDown(Key::left), Event::keyDown(Key::escape)};
-    });
-    gfx::deliverKey({gfx::KeyPress::Key::character, U'+', false});
-    gfx::deliverKey({gfx::KeyPress::Key::enter, 0, false});
-    gfx::pollFilmInput();
-    removeFilmInput();
-    gfx::pollFilmInput(); // nothing installed any more
+    };
+    const std::int32_t comparisons = 12;
+    const std::int32_t operations = 34;
+    SortFilmHost host("Bubble Sort", comparisons, operations, app, stage);
+    const std::vector<gfx::KeyPress> windowKeys{{gfx::KeyCode::character, U'+', false},
+                                                {gfx::KeyCode::enter, 0, false}};
+    EXPECT_EQ(host.input(windowKeys), (std::vector<gfx::FilmCommand>{gfx::FilmCommand::faster,
+                                                                     gfx::FilmCommand::pauseResume,
+                                                                     gfx::FilmCommand::stepBack}));
+    EXPECT_EQ(host.counts(), (gfx::FilmCounts{12, 34})) << "the counters the run passes";
     const std::vector<EventKind> kinds{EventKind::keyDown, EventKind::keyDown, EventKind::mouseDown,
                                        EventKind::keyDown};
     const std::vector<Key> keys{Key::enter, Key::printable, Key::none, Key::escape};

@@ -2,7 +2,7 @@
 #include "app_session.h"
 #include "model/result_table.h"
 #include "model/sort_settings.h"
-#include "platform/gfx/key_press.h"
+#include "platform/display/key_press.h"
 #include "screen/film_observer.h"
 
 #include <functional>
@@ -188,27 +188,29 @@ TEST(MainLoop, TitleAndStatusLinesIgnoreF10KeysAndClicks) {
     }
 }
 
-// Hands a key to the film window's key sink once a film is on screen.
+// Types a key into the film window once a film is on screen.
 class KeyDuringFilm final : public FilmObserver {
   public:
-    explicit KeyDuringFilm(gfx::KeyPress key) : key_(key), previous_(setFilmObserver(this)) {}
+    KeyDuringFilm(gfx::KeyPress key, TypedKeys& typed)
+        : key_(key), typed_(typed), previous_(setFilmObserver(this)) {}
     ~KeyDuringFilm() override { setFilmObserver(previous_); }
     KeyDuringFilm(const KeyDuringFilm&) = delete;
     KeyDuringFilm& operator=(const KeyDuringFilm&) = delete;
 
     void onFilmEvent(const FilmEvent& event) override {
         if (event.kind == FilmEvent::title) {
-            gfx::deliverKey(key_);
+            typed_.waiting.push_back(key_);
         }
     }
 
   private:
     gfx::KeyPress key_;
+    TypedKeys& typed_;
     FilmObserver* previous_;
 };
 
 TEST(MainLoop, KeysTypedDuringAFilmReachTheResultsDialog) {
-    using K = gfx::KeyPress::Key;
+    using K = gfx::KeyCode;
     const struct {
         std::string name;
         gfx::KeyPress key;
@@ -221,13 +223,11 @@ TEST(MainLoop, KeysTypedDuringAFilmReachTheResultsDialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppSession session;
-        gfx::setKeySink([&](const gfx::KeyPress& key) { session.app.putEvent(toKeyEvent(key)); });
-        KeyDuringFilm typist(c.key);
+        KeyDuringFilm typist(c.key, session.typed);
         std::string title;
         click(session.backend, countItem(0));
         session.backend.alt(U's').then([&] { title = session.modalTitle(); });
         session.app.mainLoop();
-        gfx::setKeySink({});
         EXPECT_EQ(title, c.dialogAfterTheRun);
         EXPECT_FALSE(resultBlock(0, 0).row(1).comparisonsText.empty()) << "the run took place";
     }

@@ -39,7 +39,7 @@ TEST(ReportCountsTest, TheReportCountsWhatTheResultsTableShows) {
         sortSettings.degreeIndex = static_cast<std::int16_t>(degree);
         sortSettings.algorithmMask = 16383;
         backend.press(Key::escape); // closes "Auswertung"
-        runBenchmark();
+        runBenchmark(FilmStage{.markCostMicros = 0});
         const ResultBlock& block = resultBlock(countIndex, degree);
         for (int bit = 0; bit < algorithmCount; ++bit) {
             SCOPED_TRACE(std::string(algorithmCatalogue[bit].label) + ", " + degreeNames[degree] +

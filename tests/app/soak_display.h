@@ -6,7 +6,7 @@
 #include "model/result_table.h"
 #include "model/sort_settings.h"
 #include "platform/clock/clock.h"
-#include "platform/gfx/window_process.h"
+#include "platform/window_client/window_process.h"
 #include "screen/sort_screen.h"
 #include "support/window_fake.h"
 

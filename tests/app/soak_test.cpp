@@ -22,10 +22,10 @@
 #include "platform/tui/data_record.h"
 #include "platform/tui/dialog.h"
 #include "platform/tui/hot_text.h"
+#include "platform/window_client/window_device.h"
 #include "support/memory_backend.h"
 #include "support/program_records.h"
 #include "support/scoped_clock.h"
-#include "support/scoped_graphics_device.h"
 #include "ui/info_dialog.h"
 
 #include <algorithm>
@@ -107,13 +107,24 @@ class SoakEnvironment {
 
     const SoakDisplay& display() const { return display_; }
 
+    // Films in the soak's window, the headless device to fall back on, no
+    // drawing cost.
+    FilmStage stage() {
+        return {
+            .openDevice = [this](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
+                auto window = std::make_unique<gfx::WindowDevice>(display_.starter(), nullptr,
+                                                                  displayRecord_);
+                return window->open(buffer) ? std::move(window) : nullptr;
+            },
+            .markCostMicros = 0};
+    }
+
   private:
     ScopedProgramRecords records_;
     SoakClock clock_;
     SoakDisplay display_;
     ScopedClock installedClock_{clock_};
-    ScopedGraphicsDevice device_{false}; // films in the soak's window
-    ScopedWindowStarter starter_{display_.starter()};
+    gfx::DisplayRecord displayRecord_;
 };
 
 enum class Scene { main, information, page, author, results, messageBox };
@@ -469,7 +480,7 @@ TEST(Soak, RandomKeysAndClicksThroughTheWholeProgram) {
     soak.start();
     const auto began = std::chrono::steady_clock::now();
     {
-        SortApp app(backend);
+        SortApp app(backend, environment.stage());
         app.mainLoop();
     }
     const auto seconds =

@@ -3,12 +3,13 @@
 
 #include "app/film_keys.h"
 #include "app/sort_app.h"
-#include "platform/gfx/key_press.h"
+#include "platform/display/key_press.h"
 #include "platform/tui/application.h"
 #include "platform/tui/dialog.h"
 #include "screen/film_observer.h"
 #include "support/headless_film.h"
 #include "support/memory_backend.h"
+#include "support/typed_keys.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,8 +38,9 @@ class CountingBackend final : public MemoryBackend {
 // Types keys into the film window while the first film is on screen.
 class TypistDuringFirstFilm final : public FilmObserver {
   public:
-    explicit TypistDuringFirstFilm(int keys) : keys_(keys) { setFilmObserver(this); }
-    ~TypistDuringFirstFilm() override { setFilmObserver(nullptr); }
+    TypistDuringFirstFilm(int keys, TypedKeys& typed)
+        : keys_(keys), typed_(typed), previous_(setFilmObserver(this)) {}
+    ~TypistDuringFirstFilm() override { setFilmObserver(previous_); }
     TypistDuringFirstFilm(const TypistDuringFirstFilm&) = delete;
     TypistDuringFirstFilm& operator=(const TypistDuringFirstFilm&) = delete;
 
@@ -47,12 +49,14 @@ class TypistDuringFirstFilm final : public FilmObserver {
             return;
         }
         for (; keys_ > 0; --keys_) {
-            gfx::deliverKey({gfx::KeyPress::Key::enter, 0, false});
+            typed_.waiting.push_back({gfx::KeyCode::enter, 0, false});
         }
     }
 
   private:
     int keys_;
+    TypedKeys& typed_;
+    FilmObserver* previous_;
 };
 
 struct Case {
@@ -73,9 +77,9 @@ TEST(TypeAhead, KeysTypedDuringARunAreKeptUpToSixteen) {
         SCOPED_TRACE(c.name);
         HeadlessFilm film;
         CountingBackend backend;
-        SortApp app(backend);
-        gfx::setKeySink([&](const gfx::KeyPress& key) { app.putEvent(toKeyEvent(key)); });
-        TypistDuringFirstFilm typist(c.timed ? 0 : c.enters);
+        TypedKeys typed;
+        SortApp app(backend, FilmStage{.openDevice = keyTypingDevices(typed), .markCostMicros = 0});
+        TypistDuringFirstFilm typist(c.timed ? 0 : c.enters, typed);
         // Row 0 of the element counts is 50, row 4 is 1250.
         backend.click(8, 7 + (c.timed ? 4 : 0));
         if (c.timed) {
@@ -84,7 +88,6 @@ TEST(TypeAhead, KeysTypedDuringARunAreKeptUpToSixteen) {
         }
         backend.alt(U's');
         app.mainLoop();
-        gfx::setKeySink({});
         EXPECT_EQ(backend.resultsShown, c.runsInAll);
         // The used-up script answers Esc twice: to the last results dialog and the main dialog.
         EXPECT_EQ(backend.escapesAfterScript(), 2);

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Checks every #include "..." of src/ against the libraries the including
-folder links, as CMake recorded them in layers.txt.
+"""Checks every #include of src/ against the libraries the including folder
+links, as CMake recorded them in layers.txt.
 
 A file of src/<folder>/ may include the headers of its own folder and those of
 the folders whose libraries its library links, directly or through others.
-The links themselves must form no cycle. Every fault names the file, the line
-and the include, and the test fails.
+The headers of an installed library that the program wraps (curses, SDL2,
+Cairo, CLI11, the Hershey fonts) may be included only by a library that links
+it itself: everyone else goes through that library. The links themselves must
+form no cycle. Every fault names the file, the line and the include, and the
+test fails. Files outside src/ (tests, benchmarks) are not checked.
 """
 import argparse
 import pathlib
@@ -13,6 +16,24 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>')
+
+# The installed libraries whose headers only the library linking them may
+# include: a pattern of their headers and the CMake target that links them.
+WRAPPED = [
+    (re.compile(r'^(n?curses(w)?\.h|term\.h|ncursesw?/.*)$'), "PkgConfig::NCURSESW"),
+    (re.compile(r'^SDL2?/?[^/]*\.h$|^SDL[_.]'), "PkgConfig::SDL2"),
+    (re.compile(r'^cairo(-[a-z]+)?\.h$|^cairo/'), "PkgConfig::CAIRO"),
+    (re.compile(r'^CLI/'), "CLI11::CLI11"),
+    (re.compile(r'^hersheyfont\.h$'), "hersheyfont::hersheyfont"),
+]
+
+
+def wrapping_target(header):
+    for pattern, target in WRAPPED:
+        if pattern.search(header):
+            return target
+    return None
 
 
 def read_layers(path):
@@ -74,6 +95,14 @@ def main():
             faults.append(f"{path.relative_to(src)}: the folder {own} is no library")
             continue
         for number, text in enumerate(path.read_text().splitlines(), 1):
+            system = SYSTEM_INCLUDE.match(text)
+            if system:
+                target = wrapping_target(system.group(1))
+                if target and target not in links_of[library_of[own]]:
+                    faults.append(f"src/{path.relative_to(src)}:{number}: includes "
+                                  f"<{system.group(1)}>, but {library_of[own]} ({own}) does not "
+                                  f"link {target} itself")
+                continue
             match = INCLUDE.match(text)
             if not match:
                 continue

@@ -1,7 +1,7 @@
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/graphics.h"
+#include "platform/film/film.h"
 #include "support/fake_clock.h"
 #include "support/scripted_film.h"
+#include "support/test_film_host.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -19,22 +19,22 @@ struct ToyFilm {
     int progress = 0; // the step being drawn
     gfx::FilmCounts counts{};
 
-    void play() {
-        gfx::enterGraphicsMode();
+    void play(gfx::Film& film) {
+        film.enterGraphicsMode();
         for (int k = 1; k <= steps; ++k) {
             progress = k;
             for (int i = 0; i < k; ++i) {
-                gfx::putPixel(10 + 3 * k, 20 + i, k % 14 + 1);
+                film.putPixel(10 + 3 * k, 20 + i, k % 14 + 1);
             }
             counts = {k, k * k};
             if (k % 5 == 0) {
-                gfx::markStep();
+                film.markStep();
             } else {
-                gfx::delay(k % 7 == 0 ? 0 : 10);
+                film.delay(k % 7 == 0 ? 0 : 10);
             }
         }
-        gfx::delay(1000);
-        gfx::leaveGraphicsMode();
+        film.delay(1000);
+        film.leaveGraphicsMode();
     }
 };
 
@@ -46,7 +46,10 @@ std::vector<int> pixelsOf(const gfx::FrameBuffer& buffer) {
 // film's status source.
 class FilmControlsTest : public testing::Test {
   protected:
-    explicit FilmControlsTest(std::int64_t sliceMicros = 0) : scripted(sliceMicros) {}
+    explicit FilmControlsTest(std::int64_t sliceMicros = 0) : scripted(sliceMicros) {
+        scripted.host.countsOf = [this] { return toy.counts; };
+        scripted.host.statusOf = stepStatus;
+    }
 
     // The step as the status's one item, wanted while the film is held.
     static gfx::FilmStatus stepStatus(const gfx::FilmView& view) {
@@ -63,20 +66,28 @@ class FilmControlsTest : public testing::Test {
         std::vector<int> picture;
         gfx::FilmCounts counts{};
     };
-    Plain playPlain() {
+    static Plain playPlain() {
         FakeClock plainClock;
         const ScopedClock installed(plainClock);
-        const ScopedGraphicsDevice headless;
         ToyFilm toy;
-        toy.play();
-        return {plainClock.micros, plainClock.sleeps, pixelsOf(gfx::frameBuffer()), toy.counts};
+        TestFilmHost host;
+        host.countsOf = [&toy] { return toy.counts; };
+        gfx::Film headless(host, {});
+        headless.setMarkCostMicros(0);
+        toy.play(headless);
+        return {plainClock.micros, plainClock.sleeps, pixelsOf(headless.frameBuffer()), toy.counts};
     }
-    std::int64_t plainLength() { return playPlain().micros; }
+    static std::int64_t plainLength() { return playPlain().micros; }
+
+    // The toy film on the scripted film.
+    void play() { toy.play(scripted.film); }
+    const gfx::FrameBuffer& picture() const { return scripted.film.frameBuffer(); }
+    gfx::FilmView filmView() const { return scripted.film.view(); }
+    bool isHeld() const { return scripted.film.holding(); }
 
     ScopedFakeClock fake;
-    ToyFilm film;
-    ScopedScriptedFilm scripted;
-    ScopedFilmStatusSource source{{[this] { return film.counts; }, stepStatus}};
+    ToyFilm toy;
+    ScriptedFilm scripted;
 };
 
 TEST_F(FilmControlsTest, PauseHoldsThePictureAndStopsTheFilmsClock) {
@@ -84,19 +95,19 @@ TEST_F(FilmControlsTest, PauseHoldsThePictureAndStopsTheFilmsClock) {
     std::vector<int> held;
     int drawnWhenHeld = -1;
     scripted.record.onSleep = [&] {
-        if (!gfx::filmHeld()) {
+        if (!isHeld()) {
             return;
         }
         if (held.empty()) {
-            held = pixelsOf(gfx::frameBuffer());
+            held = pixelsOf(picture());
             drawnWhenHeld = scripted.record.drawnCalls;
         }
-        EXPECT_EQ(pixelsOf(gfx::frameBuffer()), held);
+        EXPECT_EQ(pixelsOf(picture()), held);
         EXPECT_EQ(scripted.record.drawnCalls, drawnWhenHeld);
-        EXPECT_EQ(film.progress, 12) << "held at the end of the step after the key";
+        EXPECT_EQ(toy.progress, 12) << "held at the end of the step after the key";
     };
     scripted.script.at(11, FilmCommand::pauseResume).after(25, FilmCommand::pauseResume);
-    film.play();
+    play();
     EXPECT_TRUE(scripted.script.done());
     EXPECT_EQ(scripted.record.heldSleeps, 26);
     EXPECT_EQ(fake.clock.micros, plain + 26 * gfx::heldSliceMicros)
@@ -107,18 +118,18 @@ TEST_F(FilmControlsTest, AStepForwardRunsTheFilmToExactlyTheEndOfItsNextStep) {
     std::vector<int> progressAtHold;
     std::vector<std::int64_t> clockAtHold;
     scripted.record.onSleep = [&] {
-        if (gfx::filmHeld() && (progressAtHold.empty() || progressAtHold.back() != film.progress)) {
-            progressAtHold.push_back(film.progress);
+        if (isHeld() && (progressAtHold.empty() || progressAtHold.back() != toy.progress)) {
+            progressAtHold.push_back(toy.progress);
             clockAtHold.push_back(fake.clock.micros);
-            EXPECT_EQ(gfx::currentFilmView().step, film.progress);
-            EXPECT_EQ(gfx::currentFilmView().counts, film.counts);
+            EXPECT_EQ(filmView().step, toy.progress);
+            EXPECT_EQ(filmView().counts, toy.counts);
         }
     };
     // Steps 14, 15 and 16 end at a 0 ms wait, a marked step and a 10 ms wait.
     scripted.script.at(12, FilmCommand::pauseResume)
         .then(FilmCommand::stepForward, 3)
         .then(FilmCommand::pauseResume);
-    film.play();
+    play();
     EXPECT_EQ(progressAtHold, (std::vector<int>{13, 14, 15, 16}));
     for (std::size_t i = 1; i < clockAtHold.size(); ++i) {
         EXPECT_EQ(clockAtHold[i] - clockAtHold[i - 1], gfx::heldSliceMicros)
@@ -132,17 +143,17 @@ TEST_F(FilmControlsTest, StepsBackShowEachEarlierStepAndStepsForwardComeBackToTh
     std::vector<gfx::FilmCounts> countsAtStep(ToyFilm::steps + 2);
     std::vector<std::int64_t> heldSteps;
     scripted.record.onSleep = [&] {
-        const gfx::FilmView view = gfx::currentFilmView();
+        const gfx::FilmView view = filmView();
         const auto step = static_cast<std::size_t>(view.step);
-        if (gfx::filmHeld() && (heldSteps.empty() || heldSteps.back() != view.step)) {
+        if (isHeld() && (heldSteps.empty() || heldSteps.back() != view.step)) {
             heldSteps.push_back(view.step);
         }
         if (pictureAtStep[step].empty()) {
-            pictureAtStep[step] = pixelsOf(gfx::frameBuffer());
+            pictureAtStep[step] = pixelsOf(picture());
             countsAtStep[step] = view.counts;
             return;
         }
-        EXPECT_EQ(pixelsOf(gfx::frameBuffer()), pictureAtStep[step]) << "step " << step;
+        EXPECT_EQ(pixelsOf(picture()), pictureAtStep[step]) << "step " << step;
         EXPECT_EQ(view.counts, countsAtStep[step]) << "step " << step;
     };
     // Steps 22 to 31 end in waits of 10 ms, so the live film slept at each,
@@ -151,7 +162,7 @@ TEST_F(FilmControlsTest, StepsBackShowEachEarlierStepAndStepsForwardComeBackToTh
         .then(FilmCommand::stepBack, 10)
         .then(FilmCommand::stepForward, 10)
         .then(FilmCommand::pauseResume);
-    film.play();
+    play();
     EXPECT_TRUE(scripted.script.done());
     std::vector<std::int64_t> expected{32};
     for (std::int64_t step = 31; step >= 22; --step) {
@@ -166,47 +177,48 @@ TEST_F(FilmControlsTest, StepsBackShowEachEarlierStepAndStepsForwardComeBackToTh
 TEST_F(FilmControlsTest, AWaitRightAfterAWaitEndsNoStepAndASingleStepPlaysThroughIt) {
     // Every step draws, then waits twice, as a sort that pauses after
     // showSwap's own wait.
-    const auto play = [] {
-        gfx::enterGraphicsMode();
+    const auto playTwoWaits = [this] {
+        gfx::Film& film = scripted.film;
+        film.enterGraphicsMode();
         for (int k = 1; k <= 10; ++k) {
-            gfx::putPixel(k, 5, 12);
-            gfx::delay(10);
-            gfx::delay(20);
+            film.putPixel(k, 5, 12);
+            film.delay(10);
+            film.delay(20);
         }
-        gfx::leaveGraphicsMode();
+        film.leaveGraphicsMode();
     };
     std::vector<std::int64_t> heldSteps;
     std::vector<int> heldPixels;
     scripted.record.onSleep = [&] {
-        const std::int64_t step = gfx::currentFilmView().step;
-        if (gfx::filmHeld() && (heldSteps.empty() || heldSteps.back() != step)) {
+        const std::int64_t step = filmView().step;
+        if (isHeld() && (heldSteps.empty() || heldSteps.back() != step)) {
             heldSteps.push_back(step);
-            heldPixels.push_back(gfx::pixel(static_cast<int>(step) + 1, 5));
+            heldPixels.push_back(scripted.film.pixel(static_cast<int>(step) + 1, 5));
         }
     };
     scripted.script.at(3, FilmCommand::pauseResume)
         .then(FilmCommand::stepForward, 2)
         .then(FilmCommand::stepBack)
         .then(FilmCommand::pauseResume);
-    play();
+    playTwoWaits();
     EXPECT_TRUE(scripted.script.done());
     EXPECT_EQ(heldSteps, (std::vector<std::int64_t>{3, 4, 5, 4}));
     EXPECT_EQ(heldPixels, (std::vector<int>{0, 0, 0, 0})) << "each held before the next pixel";
-    EXPECT_EQ(gfx::currentFilmView().step, 0) << "graphics mode left";
+    EXPECT_EQ(filmView().step, 0) << "graphics mode left";
 }
 
 TEST_F(FilmControlsTest, AStepBackBeyondTheFirstStepIsRefusedWithANotice) {
     std::vector<gfx::FilmView> heldViews;
     scripted.record.onSleep = [&] {
-        if (gfx::filmHeld()) {
-            heldViews.push_back(gfx::currentFilmView());
+        if (isHeld()) {
+            heldViews.push_back(filmView());
         }
     };
     scripted.script.at(2, FilmCommand::pauseResume)
         .then(FilmCommand::stepBack, 3)
         .then(FilmCommand::stepForward)
         .then(FilmCommand::pauseResume);
-    film.play();
+    play();
     ASSERT_GE(heldViews.size(), 5u);
     EXPECT_EQ(heldViews[1].step, 2);
     EXPECT_EQ(heldViews[2].step, 1);
@@ -221,10 +233,10 @@ TEST_F(FilmControlsTest, ResumingAfterStepsBackGoesOnFromTheLiveStep) {
     scripted.script.at(8, FilmCommand::stepBack)
         .then(FilmCommand::stepBack, 4)
         .then(FilmCommand::pauseResume);
-    film.play();
+    play();
     EXPECT_TRUE(scripted.script.done());
-    EXPECT_EQ(pixelsOf(gfx::frameBuffer()), plain.picture);
-    EXPECT_EQ(film.counts, plain.counts);
+    EXPECT_EQ(pixelsOf(picture()), plain.picture);
+    EXPECT_EQ(toy.counts, plain.counts);
 }
 
 TEST_F(FilmControlsTest, SpeedDividesEveryRequestedSleep) {
@@ -244,9 +256,8 @@ TEST_F(FilmControlsTest, SpeedDividesEveryRequestedSleep) {
         SCOPED_TRACE(c.name);
         fake.clock.sleeps.clear();
         scripted.script.at(0, c.key, c.presses);
-        ToyFilm toy;
-        toy.play();
-        gfx::resetFilmControls();
+        play();
+        scripted.film.setSpeed(0);
         ASSERT_EQ(fake.clock.sleeps.size(), plain.sleeps.size());
         for (std::size_t i = 0; i < plain.sleeps.size(); ++i) {
             EXPECT_EQ(fake.clock.sleeps[i], plain.sleeps[i] * c.times / c.over) << i;
@@ -258,7 +269,7 @@ TEST_F(FilmControlsTest, TheStatusChangesAtMostOnceAFrameAndShowsTheHeldStep) {
     scripted.script.at(24, FilmCommand::pauseResume)
         .after(2, FilmCommand::stepBack)
         .after(3, FilmCommand::pauseResume);
-    film.play();
+    play();
     const auto& statuses = scripted.record.statuses;
     ASSERT_GE(statuses.size(), 3u);
     EXPECT_EQ(statuses.front().second.items, std::vector<std::string>{"0"});
@@ -281,20 +292,22 @@ TEST_F(FilmControlsTest, AClosedDisplayLetsAHeldFilmGoOn) {
     scripted.script.at(3, FilmCommand::pauseResume);
     scripted.record.onSleep = [&] {
         if (scripted.record.heldSleeps == 4) {
-            gfx::filmDisplayGone();
+            scripted.record.requestClose = true;
         }
     };
-    film.play();
-    EXPECT_EQ(film.progress, ToyFilm::steps);
+    play();
+    EXPECT_EQ(toy.progress, ToyFilm::steps);
     EXPECT_EQ(fake.clock.micros, plain + 4 * gfx::heldSliceMicros);
 }
 
 TEST(FilmControlsOutsideAFilm, KeysDoNothing) {
-    gfx::commandFilm(FilmCommand::pauseResume);
-    gfx::commandFilm(FilmCommand::faster);
-    EXPECT_FALSE(gfx::filmWantsControl());
-    EXPECT_EQ(gfx::currentFilmView().speed, 0);
-    EXPECT_FALSE(gfx::currentFilmView().keysUsed);
+    TestFilmHost host;
+    gfx::Film film(host, {});
+    film.command(FilmCommand::pauseResume);
+    film.command(FilmCommand::faster);
+    EXPECT_EQ(film.view().speed, 0);
+    EXPECT_FALSE(film.view().keysUsed);
+    EXPECT_FALSE(film.view().paused);
 }
 
 // Sleeps in slices of 4 ms, as the window does, so keys come in during waits.
@@ -307,13 +320,13 @@ TEST_F(FilmControlsInWaitsTest, APauseDuringAWaitHoldsAtOnceAndTheWaitGoesOnAfte
     const std::int64_t plain = plainLength();
     std::int64_t heldAt = -1;
     scripted.record.onSleep = [&] {
-        if (gfx::filmHeld() && heldAt < 0) {
+        if (isHeld() && heldAt < 0) {
             heldAt = fake.clock.micros;
         }
     };
     // The final wait of 1000 ms comes right after the end of step 40.
     scripted.script.at(40, FilmCommand::pauseResume).after(10, FilmCommand::pauseResume);
-    film.play();
+    play();
     EXPECT_EQ(heldAt, plain - 1000000 + 4000 + gfx::heldSliceMicros)
         << "held in the first slice of the final wait";
     EXPECT_EQ(fake.clock.micros, plain + 11 * gfx::heldSliceMicros);
@@ -322,7 +335,7 @@ TEST_F(FilmControlsInWaitsTest, APauseDuringAWaitHoldsAtOnceAndTheWaitGoesOnAfte
 TEST_F(FilmControlsInWaitsTest, AChangeOfSpeedDuringAWaitStretchesWhatIsLeftOfIt) {
     const std::int64_t plain = plainLength();
     scripted.script.at(40, FilmCommand::slower); // 4 ms into the final wait
-    film.play();
+    play();
     EXPECT_EQ(fake.clock.micros, plain + (1000000 - 4000));
 }
 

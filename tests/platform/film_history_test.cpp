@@ -1,4 +1,4 @@
-#include "platform/gfx/film_history.h"
+#include "platform/film/film_history.h"
 
 #include <gtest/gtest.h>
 #include <vector>

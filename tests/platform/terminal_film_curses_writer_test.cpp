@@ -1,5 +1,5 @@
-#include "platform/gfx/terminal_film_curses_writer.h"
 #include "platform/terminal/curses_colours.h"
+#include "platform/terminal_film/terminal_film_curses_writer.h"
 
 #include <csignal>
 #include <fcntl.h>

@@ -1,16 +1,11 @@
-#include "platform/gfx/cell_sampler.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/graphics.h"
-#include "platform/gfx/present_policy.h"
-#include "platform/gfx/terminal_film.h"
-#include "platform/gfx/terminal_film_device.h"
-#include "platform/gfx/terminal_film_status_line.h"
+#include "platform/display/present_policy.h"
+#include "platform/film/film.h"
+#include "platform/terminal_film/cell_sampler.h"
+#include "platform/terminal_film/terminal_film_device.h"
+#include "platform/terminal_film/terminal_film_status_line.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "support/fake_clock.h"
-#include "support/scoped_graphics_device.h"
-#include "support/scoped_no_display.h"
-#include "support/scripted_film.h"
+#include "support/test_film_host.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,28 +15,27 @@ namespace {
 constexpr int lightRed = 12;
 constexpr int lightGreen = 10;
 
-// Graphics mode without a display, the film going to a fake terminal; the
-// clock is fake and marks cost no drawing time.
+// A film in a fake terminal; the clock is fake and marks cost no drawing
+// time.
 class TerminalFilmDeviceTest : public testing::Test {
   protected:
-    TerminalFilmDeviceTest() {
-        gfx::setWindowlessDevice([this] {
-            return std::make_unique<gfx::TerminalFilmDevice>(
-                [this] { return std::make_unique<FakeFilmWriter>(terminal); });
+    TerminalFilmDeviceTest() { film.setMarkCostMicros(0); }
+
+    // The film in the fake terminal, or headless where its writer gives none.
+    std::unique_ptr<gfx::Device> openTerminalFilm(const gfx::FrameBuffer& buffer) {
+        auto device = std::make_unique<gfx::TerminalFilmDevice>([this] {
+            return terminalThere ? std::make_unique<FakeFilmWriter>(terminal) : nullptr;
         });
-    }
-    ~TerminalFilmDeviceTest() override {
-        gfx::leaveGraphicsMode();
-        gfx::setWindowlessDevice(nullptr);
+        return device->open(buffer) ? std::move(device) : nullptr;
     }
 
     void drawAt(std::int64_t micros, int x, int y, int colour) {
         fake.clock.micros = micros;
-        gfx::putPixel(x, y, colour);
+        film.putPixel(x, y, colour);
     }
 
     bool showsTheBuffer() const {
-        const gfx::CellGrid expected = gfx::sampleCells(gfx::frameBuffer(), terminal.size);
+        const gfx::CellGrid expected = gfx::sampleCells(film.frameBuffer(), terminal.size);
         for (int line = 0; line < terminal.size.lines; ++line) {
             for (int column = 0; column < terminal.size.columns; ++column) {
                 if (terminal.screen.at(column, line) != expected.at(column, line)) {
@@ -52,23 +46,25 @@ class TerminalFilmDeviceTest : public testing::Test {
         return true;
     }
 
-    ScopedNoDisplay noDisplay;
-    ScopedGraphicsDevice device{false};
     ScopedFakeClock fake;
     FakeTerminal terminal{{80, 24}};
+    bool terminalThere = true;
+    TestFilmHost host;
+    gfx::Film film{host,
+                   [this](const gfx::FrameBuffer& buffer) { return openTerminalFilm(buffer); }};
 };
 
 TEST_F(TerminalFilmDeviceTest, EnteringGraphicsModeBlanksTheWholeTerminalAtOnce) {
     terminal.screen.at(40, 12) = gfx::FilmCell{U'╔', 15, 7};
-    gfx::enterGraphicsMode();
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    film.enterGraphicsMode();
+    EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_EQ(terminal.clears, 1);
     EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0}));
     EXPECT_EQ(terminal.screen.at(40, 12), gfx::FilmCell{});
 }
 
 TEST_F(TerminalFilmDeviceTest, DrawingIsShownAtMostOnceAFrame) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     for (std::int64_t t = 1000; t <= 40000; t += 1000) {
         drawAt(t, static_cast<int>(t / 100), 240, lightRed);
     }
@@ -76,36 +72,36 @@ TEST_F(TerminalFilmDeviceTest, DrawingIsShownAtMostOnceAFrame) {
 }
 
 TEST_F(TerminalFilmDeviceTest, WaitsShowTheFinishedPictureOnceAFrameHasPassed) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
     drawAt(2000, 200, 100, lightGreen);
-    gfx::delay(5); // before the first frame falls due: no present yet
+    film.delay(5); // before the first frame falls due: no present yet
     EXPECT_EQ(terminal.flushes, (std::vector<std::int64_t>{0}));
-    gfx::delay(10); // the first frame falls due while this wait sleeps
+    film.delay(10); // the first frame falls due while this wait sleeps
     ASSERT_EQ(terminal.flushes.size(), 2u);
     EXPECT_EQ(terminal.flushes[1], gfx::firstFrameMicros);
     EXPECT_TRUE(showsTheBuffer());
 }
 
 TEST_F(TerminalFilmDeviceTest, NothingIsWrittenWhileNothingChanges) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
-    gfx::delay(20);
+    film.delay(20);
     const int calls = terminal.calls();
-    gfx::delay(10);
-    gfx::delay(0);
-    gfx::delay(1000);
-    gfx::putPixel(100, 100, lightRed); // the same again: no cell changes
-    gfx::delay(10);
+    film.delay(10);
+    film.delay(0);
+    film.delay(1000);
+    film.putPixel(100, 100, lightRed); // the same again: no cell changes
+    film.delay(10);
     EXPECT_EQ(terminal.calls(), calls);
 }
 
 TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhileAWaitSleeps) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
-    gfx::delay(20);
+    film.delay(20);
     terminal.size = {120, 40};
-    gfx::delay(100);
+    film.delay(100);
     EXPECT_EQ(terminal.clears, 2);
     EXPECT_TRUE(showsTheBuffer());
     ASSERT_EQ(terminal.flushes.size(), 3u);
@@ -114,27 +110,22 @@ TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhileAWaitSleeps) {
 }
 
 TEST_F(TerminalFilmDeviceTest, LeavingGraphicsModeBlanksTheTerminalForTheTextScreen) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
-    gfx::delay(10);
+    film.delay(10);
     const int clears = terminal.clears;
     const std::size_t flushes = terminal.flushes.size();
-    gfx::leaveGraphicsMode();
+    film.leaveGraphicsMode();
     EXPECT_EQ(terminal.clears, clears + 1);
     EXPECT_EQ(terminal.flushes.size(), flushes + 1);
     EXPECT_EQ(terminal.screen.at(18, 5), gfx::FilmCell{});
     EXPECT_FALSE(terminal.writerOpen);
 }
 
-TEST_F(TerminalFilmDeviceTest, WithoutATerminalGraphicsModeIsHeadless) {
-    gfx::setWindowlessDevice(
-        [] { return std::make_unique<gfx::TerminalFilmDevice>([] { return nullptr; }); });
-    gfx::enterGraphicsMode();
-    EXPECT_STREQ(gfx::currentDeviceName(), "headless");
-    gfx::leaveGraphicsMode();
-    gfx::installTerminalFilm(); // no curses screen in this test program
-    gfx::enterGraphicsMode();
-    EXPECT_STREQ(gfx::currentDeviceName(), "headless");
+TEST_F(TerminalFilmDeviceTest, WithoutATerminalTheDeviceDoesNotOpen) {
+    terminalThere = false;
+    film.enterGraphicsMode();
+    EXPECT_STREQ(film.deviceName(), "headless");
 }
 
 // The text of a line of the fake terminal, blanks at the end cut off.
@@ -181,24 +172,19 @@ TEST(TerminalFilmStatusLine, TakesTheLastTwoLinesOnlyOnceTheStatusIsWanted) {
 }
 
 TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
-    const ScopedFilmStatusSource source(
-        {[] {
-             return gfx::FilmCounts{7, 8};
-         },
-         [](const gfx::FilmView& view) {
-             return statusOf({"Schritt " + std::to_string(view.step)}, view.keysUsed);
-         }});
-    gfx::enterGraphicsMode();
+    host.statusOf = [](const gfx::FilmView& view) {
+        return statusOf({"Schritt " + std::to_string(view.step)}, view.keysUsed);
+    };
+    film.enterGraphicsMode();
     drawAt(1000, 300, 470, lightRed);
-    gfx::delay(20);
+    film.delay(20);
     EXPECT_TRUE(showsTheBuffer()) << "the whole terminal, no status before a film key";
-    gfx::commandFilm(gfx::FilmCommand::faster);
-    gfx::delay(20);
-    gfx::delay(20);
-    gfx::resetFilmControls();
+    film.command(gfx::FilmCommand::faster);
+    film.delay(20);
+    film.delay(20);
     EXPECT_EQ(lineText(terminal, 22), U"Schritt 1");
     EXPECT_EQ(lineText(terminal, 23), U"P Pause · ←/→ Schritt");
-    const gfx::CellGrid picture = gfx::sampleCells(gfx::frameBuffer(), {80, 22});
+    const gfx::CellGrid picture = gfx::sampleCells(film.frameBuffer(), {80, 22});
     for (int line = 0; line < 22; ++line) {
         for (int column = 0; column < 80; ++column) {
             ASSERT_EQ(terminal.screen.at(column, line), picture.at(column, line))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/clock/clock.h"
-#include "platform/gfx/terminal_film_writer.h"
+#include "platform/terminal_film/terminal_film_writer.h"
 
 #include <cstdint>
 #include <vector>

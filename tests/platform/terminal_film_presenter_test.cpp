@@ -1,7 +1,6 @@
-#include "platform/gfx/cell_sampler.h"
-#include "platform/gfx/film_note.h"
-#include "platform/gfx/raster.h"
-#include "platform/gfx/terminal_film_presenter.h"
+#include "platform/picture/raster.h"
+#include "platform/terminal_film/cell_sampler.h"
+#include "platform/terminal_film/terminal_film_presenter.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "support/fake_clock.h"
 
@@ -51,7 +50,6 @@ class TerminalFilmPresenterTest : public testing::Test {
         gfx::rasterBar(buffer, 22, 300, 27, 305, lightRed);
         gfx::rasterBar(buffer, 34, 200, 39, 205, lightRed);
     }
-    ~TerminalFilmPresenterTest() override { gfx::setFilmNote({}); }
 
     // The terminal shows exactly the picture of the buffer.
     bool showsThePicture() const {
@@ -147,7 +145,7 @@ TEST_F(TerminalFilmPresenterTest, FilmsDrawnAtRandomShowWhatSamplingTheWholePict
 
 TEST_F(TerminalFilmPresenterTest, TheNoteTakesTheLastLineAndThePictureTheLinesAbove) {
     presenter.present(buffer);
-    gfx::setFilmNote("Verbindung verloren – weiter");
+    presenter.setNote("Verbindung verloren – weiter");
     presenter.present(buffer);
     const CellGrid picture = gfx::sampleCells(buffer, {80, 23});
     for (int line = 0; line < 23; ++line) {
@@ -165,7 +163,7 @@ TEST_F(TerminalFilmPresenterTest, TheNoteTakesTheLastLineAndThePictureTheLinesAb
     const int calls = terminal.calls();
     presenter.present(buffer);
     EXPECT_EQ(terminal.calls(), calls); // nothing changed, the note neither
-    gfx::setFilmNote({});
+    presenter.setNote({});
     presenter.present(buffer);
     EXPECT_TRUE(showsThePicture()); // the whole terminal again
 }

@@ -1,5 +1,5 @@
-#include "platform/gfx/cell_sampler.h"
-#include "platform/gfx/raster.h"
+#include "platform/picture/raster.h"
+#include "platform/terminal_film/cell_sampler.h"
 
 #include <gtest/gtest.h>
 #include <memory>

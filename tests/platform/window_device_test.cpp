@@ -1,15 +1,13 @@
-#include "platform/gfx/cell_sampler.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_note.h"
-#include "platform/gfx/graphics.h"
-#include "platform/gfx/key_press.h"
-#include "platform/gfx/present_policy.h"
-#include "platform/gfx/terminal_film_device.h"
-#include "platform/gfx/window_device.h"
+#include "platform/display/present_policy.h"
+#include "platform/film/film.h"
+#include "platform/terminal_film/cell_sampler.h"
+#include "platform/terminal_film/terminal_film_device.h"
 #include "platform/terminal_film_fake_writer.h"
 #include "platform/text/utf8.h"
+#include "platform/window_client/window_device.h"
 #include "platform/window_link/tile_mask.h"
 #include "support/fake_clock.h"
+#include "support/test_film_host.h"
 #include "support/window_fake.h"
 
 #include <gtest/gtest.h>
@@ -22,57 +20,57 @@ using Outcome = gfx::WindowStart::Outcome;
 
 constexpr int yellow = 14;
 
-// Graphics mode with the window process played by the test (FakeWindow),
-// the film in a fake terminal to fall back on, the fake clock, no drawing
-// cost, and the keys typed into the window collected.
+// A film in a window whose process the test plays (FakeWindow), with the
+// film in a fake terminal to fall back on, the fake clock and no drawing
+// cost; the host keeps the keys typed into the window.
 class WindowDeviceTest : public testing::Test {
   protected:
-    WindowDeviceTest() {
-        gfx::useHeadlessDevice(false);
-        gfx::setMarkCostMicros(0);
-        gfx::setWindowStarter(fakeWindowStarter(window, process, outcome));
-        gfx::setWindowlessDevice([this] {
-            return std::make_unique<gfx::TerminalFilmDevice>(
-                [this] { return std::make_unique<FakeFilmWriter>(terminal); });
-        });
-        gfx::setKeySink([this](const gfx::KeyPress& key) { keys.push_back(key); });
-        forgetLostDisplays();
-    }
-    ~WindowDeviceTest() override {
-        gfx::leaveGraphicsMode();
-        gfx::setKeySink({});
-        gfx::setWindowlessDevice(nullptr);
-        gfx::setWindowStarter(nullptr);
-        gfx::useHeadlessDevice(true);
-    }
+    WindowDeviceTest() { film.setMarkCostMicros(0); }
 
     void at(std::int64_t micros) { fake.clock.micros = micros; }
 
-    // A display lost in an earlier test is forgotten as the program forgets
-    // it: once a window stands again.
-    void forgetLostDisplays() {
-        gfx::enterGraphicsMode();
-        window->send(ReadyMessage{1});
-        gfx::delay(1);
-        gfx::leaveGraphicsMode();
-        window.reset();
-        process = FakeProcessLog{};
-        keys.clear();
-        at(0);
+    std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer) {
+        auto device = std::make_unique<gfx::WindowDevice>(
+            fakeWindowStarter(window, process, outcome),
+            [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); }, display);
+        if (device->open(buffer)) {
+            return device;
+        }
+        return openTerminal(buffer);
+    }
+    std::unique_ptr<gfx::Device> openTerminal(const gfx::FrameBuffer& buffer) {
+        auto device = std::make_unique<gfx::TerminalFilmDevice>(
+            [this] { return std::make_unique<FakeFilmWriter>(terminal); });
+        device->open(buffer);
+        return device;
     }
 
     // The window process has answered that its window stands.
     void enterWithWindow() {
-        gfx::enterGraphicsMode();
+        film.enterGraphicsMode();
         ASSERT_TRUE(window);
         window->send(ReadyMessage{2});
+    }
+
+    // The note in the terminal's last line, as the last present left it
+    // (black on light grey); empty when the line shows the picture.
+    std::u32string shownNote() const {
+        std::u32string note;
+        for (int column = 0; column < terminal.size.columns; ++column) {
+            const gfx::FilmCell& cell = terminal.screen.at(column, terminal.size.lines - 1);
+            if (cell.background != 7) {
+                return U"";
+            }
+            note += cell.glyph;
+        }
+        return note.substr(0, note.find_last_not_of(U' ') + 1);
     }
 
     // The film in the terminal shows the buffer above the note line, and the note.
     void expectTerminalShowsTheFilmAndNote(const std::string& note) {
         const gfx::TerminalSize area{terminal.size.columns, terminal.size.lines - 1};
         gfx::CellGrid expected(terminal.size);
-        gfx::sampleCellRange(gfx::frameBuffer(), gfx::filmLayout(area),
+        gfx::sampleCellRange(film.frameBuffer(), gfx::filmLayout(area),
                              {0, 0, gfx::filmLayout(area).columns, gfx::filmLayout(area).lines},
                              expected);
         for (int line = 0; line < area.lines; ++line) {
@@ -81,11 +79,7 @@ class WindowDeviceTest : public testing::Test {
                     << column << "," << line;
             }
         }
-        std::u32string shown;
-        for (int column = 0; column < terminal.size.columns; ++column) {
-            shown += terminal.screen.at(column, terminal.size.lines - 1).glyph;
-        }
-        EXPECT_EQ(shown.substr(0, decodeUtf8(note).size()), decodeUtf8(note));
+        EXPECT_EQ(shownNote(), decodeUtf8(note));
     }
 
     ScopedFakeClock fake;
@@ -93,24 +87,29 @@ class WindowDeviceTest : public testing::Test {
     FakeProcessLog process;
     Outcome outcome = Outcome::started;
     FakeTerminal terminal{{80, 25}};
-    std::vector<gfx::KeyPress> keys;
+    gfx::DisplayRecord display;
+    TestFilmHost host;
+    gfx::Film film{host, [this](const gfx::FrameBuffer& buffer) { return openWindow(buffer); }};
 };
 
 TEST_F(WindowDeviceTest, TheFirstFrameFallsDueAFrameAfterEnteringAndShowsWhatWasDrawn) {
-    gfx::enterGraphicsMode();
-    EXPECT_STREQ(gfx::currentDeviceName(), "window");
-    std::vector<Message> first = window->read();
-    ASSERT_EQ(first.size(), 1u);
+    film.enterGraphicsMode();
+    EXPECT_STREQ(film.deviceName(), "window");
+    std::vector<ToWindow> first = window->read();
+    ASSERT_FALSE(first.empty());
     EXPECT_TRUE(std::holds_alternative<PaletteMessage>(first[0]));
     EXPECT_EQ(std::get<PaletteMessage>(first[0]).colours[yellow],
               (std::array<std::uint8_t, 3>{0xFF, 0xFF, 0x55}));
-    gfx::setColour(yellow);
+    for (const ToWindow& message : first) {
+        EXPECT_FALSE(std::holds_alternative<PresentMessage>(message));
+    }
+    film.setColour(yellow);
     at(1000);
-    gfx::line(10, 1, 10, 470);
+    film.line(10, 1, 10, 470);
     at(2000);
-    gfx::putPixel(600, 300, 12);
+    film.putPixel(600, 300, 12);
     EXPECT_TRUE(window->presents().empty()); // not before the first frame falls due
-    gfx::delay(20);
+    film.delay(20);
     const std::vector<PresentMessage> presents = window->presents();
     ASSERT_EQ(presents.size(), 1u); // sent before the window stands
     EXPECT_EQ(presents[0].sequence, 1u);
@@ -125,27 +124,27 @@ TEST_F(WindowDeviceTest, TheFirstFrameFallsDueAFrameAfterEnteringAndShowsWhatWas
 
 TEST_F(WindowDeviceTest, OnlyChangedTilesGoAndTwoUnshownPresentsHoldTheRestBack) {
     enterWithWindow();
-    gfx::delay(20); // the cleared picture
+    film.delay(20); // the cleared picture
     window->send(ShownMessage{1, 0});
     ASSERT_EQ(window->presents().size(), 1u);
     at(40000);
-    gfx::putPixel(100, 100, 12);
-    gfx::delay(20); // present 2: one tile
+    film.putPixel(100, 100, 12);
+    film.delay(20); // present 2: one tile
     at(80000);
-    gfx::putPixel(300, 100, 12);
-    gfx::delay(20); // present 3: one tile
+    film.putPixel(300, 100, 12);
+    film.delay(20); // present 3: one tile
     const std::vector<PresentMessage> sent = window->presents();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].rects, (std::vector<PictureRect>{{96, 96, 16, 16}}));
     EXPECT_EQ(sent[1].rects, (std::vector<PictureRect>{{288, 96, 16, 16}}));
     at(120000);
-    gfx::putPixel(500, 100, 12);
-    gfx::putPixel(20, 400, 12);
-    gfx::delay(20);
+    film.putPixel(500, 100, 12);
+    film.putPixel(20, 400, 12);
+    film.delay(20);
     EXPECT_TRUE(window->presents().empty()); // 2 and 3 not shown yet: held back
     EXPECT_EQ(window->pixel(500, 100), 0);
     window->send(ShownMessage{3, 0});
-    gfx::delay(40);
+    film.delay(40);
     const std::vector<PresentMessage> later = window->presents();
     ASSERT_EQ(later.size(), 1u); // everything held back, in one
     EXPECT_EQ(later[0].sequence, 4u);
@@ -156,40 +155,40 @@ TEST_F(WindowDeviceTest, OnlyChangedTilesGoAndTwoUnshownPresentsHoldTheRestBack)
 TEST_F(WindowDeviceTest, APresentTheSocketTakesOnlyInPartArrivesWholeAndNeverStopsTheFilm) {
     process.programSendBuffer = 1; // the smallest the system allows
     enterWithWindow();
-    gfx::delay(20); // the cleared picture
+    film.delay(20); // the cleared picture
     window->send(ShownMessage{1, 0});
     ASSERT_EQ(window->presents().size(), 1u);
     // Every other tile: the present with the most rectangles there can be.
     for (int ty = 0; ty < 30; ++ty) {
         for (int tx = ty % 2; tx < 40; tx += 2) {
-            gfx::putPixel(tx * 16 + 3, ty * 16 + 3, 12);
+            film.putPixel(tx * 16 + 3, ty * 16 + 3, 12);
         }
     }
     for (int step = 2; step <= 20; ++step) {
         at(step * 16000);
-        gfx::putPixel(step, 5, 10); // the film goes on, never waiting
+        film.putPixel(step, 5, 10); // the film goes on, never waiting
     }
     std::vector<PresentMessage> arrived;
     for (int round = 0; arrived.empty() && round < 20; ++round) {
         arrived = window->presents(); // reading makes room
-        gfx::delay(40);
+        film.delay(40);
     }
     ASSERT_FALSE(arrived.empty());
     EXPECT_TRUE(window->sawPartMessage);
     EXPECT_EQ(arrived[0].rects.size(), 600u);
-    EXPECT_STREQ(gfx::currentDeviceName(), "window");
+    EXPECT_STREQ(film.deviceName(), "window");
 }
 
 TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenLeaving) {
     enterWithWindow();
-    window->send(KeyMessage{WindowKey::character, U'ä', false});
-    window->send(KeyMessage{WindowKey::escape, 0, false});
-    gfx::delay(20);
-    EXPECT_EQ(keys, (std::vector<gfx::KeyPress>{{gfx::KeyPress::Key::character, U'ä', false},
-                                                {gfx::KeyPress::Key::escape, 0, false}}));
-    window->send(KeyMessage{WindowKey::character, U's', true});
-    gfx::leaveGraphicsMode(); // the last keys are read before the window closes
-    EXPECT_EQ(keys.back(), (gfx::KeyPress{gfx::KeyPress::Key::character, U's', true}));
+    window->send(KeyMessage{{KeyCode::character, U'ä', false}});
+    window->send(KeyMessage{{KeyCode::escape, 0, false}});
+    film.delay(20);
+    EXPECT_EQ(host.keys, (std::vector<gfx::KeyPress>{{KeyCode::character, U'ä', false},
+                                                     {KeyCode::escape, 0, false}}));
+    window->send(KeyMessage{{KeyCode::character, U's', true}});
+    film.leaveGraphicsMode(); // the last keys are read before the window closes
+    EXPECT_EQ(host.keys.back(), (gfx::KeyPress{KeyCode::character, U's', true}));
     window->read();
     EXPECT_TRUE(window->endOfStream);
     EXPECT_EQ(process.finishes, 1);
@@ -197,66 +196,66 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
 }
 
 TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
-    gfx::WindowDevice device(fakeWindowStarter(window, process, outcome),
-                             [](const gfx::FrameBuffer&) { return nullptr; });
-    ASSERT_TRUE(device.open(gfx::frameBuffer()));
+    gfx::WindowDevice device(
+        fakeWindowStarter(window, process, outcome),
+        [](const gfx::FrameBuffer&) { return nullptr; }, display);
+    ASSERT_TRUE(device.open(film.frameBuffer()));
     device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
-    std::vector<Message> got = window->read();
+    std::vector<ToWindow> got = window->read();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], Message(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
+    EXPECT_EQ(got[1], ToWindow(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
     device.close();
 }
 
 TEST_F(WindowDeviceTest, AWindowGoneDuringTheFilmGoesOnInTheTerminalFromThePictureReached) {
     enterWithWindow();
-    gfx::setColour(yellow);
-    gfx::line(10, 1, 10, 470);
-    gfx::delay(20);
+    film.setColour(yellow);
+    film.line(10, 1, 10, 470);
+    film.delay(20);
     window->send(ShownMessage{1, 0});
     at(30000);
-    gfx::putPixel(300, 200, 12);
+    film.putPixel(300, 200, 12);
     window->close(); // Xlib ended the window process
-    gfx::delay(30);  // noticed at the next wake
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    film.delay(30);  // noticed at the next wake
+    EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_TRUE(process.killed); // made sure it is gone, and reaped
-    gfx::delay(20);
+    film.delay(20);
     expectTerminalShowsTheFilmAndNote(gfx::displayLostNote);
-    gfx::putPixel(400, 200, 10); // the film goes on there
-    gfx::delay(20);
+    film.putPixel(400, 200, 10); // the film goes on there
+    film.delay(20);
     expectTerminalShowsTheFilmAndNote(gfx::displayLostNote);
-    gfx::leaveGraphicsMode();
-    EXPECT_EQ(gfx::filmNote(), "");
 }
 
 TEST_F(WindowDeviceTest, AWindowGoneWhenAPresentIsSentFallsBackAtThatDrawingCall) {
     enterWithWindow();
-    gfx::delay(20);
+    film.delay(20);
     window->send(ShownMessage{1, 0});
-    gfx::delay(20);
+    film.delay(20);
     window->close();
     at(100000);
-    gfx::putPixel(300, 200, 12); // its present finds the socket closed
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    film.putPixel(300, 200, 12); // its present finds the socket closed
+    EXPECT_STREQ(film.deviceName(), "terminal");
 }
 
 TEST_F(WindowDeviceTest, AWindowThatLeavesItsPresentsUnshownCountsAsLost) {
     enterWithWindow();
-    gfx::putPixel(300, 200, 12);
-    gfx::delay(20);
+    film.putPixel(300, 200, 12);
+    film.delay(20);
     ASSERT_EQ(window->presents().size(), 1u);
-    gfx::delay(2000);
-    EXPECT_STREQ(gfx::currentDeviceName(), "window"); // a slow display is no lost one
-    gfx::delay(2000);
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    film.delay(2000);
+    EXPECT_STREQ(film.deviceName(), "window"); // a slow display is no lost one
+    film.delay(2000);
+    EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_TRUE(process.killed);
-    EXPECT_EQ(gfx::filmNote(), gfx::displayLostNote);
+    film.delay(20);
+    EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote));
 }
 
 // A window that cannot be had: where the film goes, with which note.
 struct NoWindowCase {
     const char* what;
     Outcome outcome;
-    std::optional<Message> answer; // of the window process before it ends
+    std::optional<FromWindow> answer; // of the window process before it ends
     int exitStatus;
     const char* device;
     const char* note;
@@ -281,61 +280,64 @@ TEST_F(WindowDeviceTest, NoWindowToBeHadPlaysInTheTerminalWithItsNote) {
         process = FakeProcessLog{};
         process.endStatus = c.exitStatus;
         window.reset();
-        gfx::enterGraphicsMode();
+        film.enterGraphicsMode();
         if (window) {
             if (c.answer) {
                 window->send(*c.answer);
             }
             window->close();
         }
-        gfx::putPixel(100, 100, 12);
-        gfx::delay(20);
-        EXPECT_STREQ(gfx::currentDeviceName(), c.device) << c.what;
-        EXPECT_EQ(gfx::filmNote(), c.note) << c.what;
-        gfx::leaveGraphicsMode();
+        film.putPixel(100, 100, 12);
+        film.delay(20);
+        EXPECT_STREQ(film.deviceName(), c.device) << c.what;
+        EXPECT_EQ(shownNote(), decodeUtf8(c.note)) << c.what;
+        film.leaveGraphicsMode();
     }
 }
 
 TEST_F(WindowDeviceTest, AWindowProcessThatNeverAnswersCountsAsBroken) {
-    gfx::enterGraphicsMode();
-    gfx::delay(2900);
-    EXPECT_STREQ(gfx::currentDeviceName(), "window");
-    gfx::delay(200);
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
-    EXPECT_EQ(gfx::filmNote(), gfx::brokenWindowNote);
+    film.enterGraphicsMode();
+    film.delay(2900);
+    EXPECT_STREQ(film.deviceName(), "window");
+    film.delay(200);
+    EXPECT_STREQ(film.deviceName(), "terminal");
+    film.delay(20);
+    EXPECT_EQ(shownNote(), decodeUtf8(gfx::brokenWindowNote));
     EXPECT_TRUE(process.killed);
 }
 
 TEST_F(WindowDeviceTest, AfterALostDisplayLaterFilmsSaySoUntilAWindowStandsAgain) {
     enterWithWindow();
-    gfx::delay(20);
+    film.delay(20);
     window->close();
-    gfx::delay(20);
-    gfx::leaveGraphicsMode(); // the display is gone
-    for (int film = 0; film < 2; ++film) {
-        gfx::enterGraphicsMode();
+    film.delay(20);
+    film.leaveGraphicsMode(); // the display is gone
+    for (int round = 0; round < 2; ++round) {
+        film.enterGraphicsMode();
         window->send(FailedMessage{OpenFault::noDisplay});
         window->close();
-        gfx::delay(20);
-        EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
-        EXPECT_EQ(gfx::filmNote(), gfx::displayLostNote) << "film " << film;
-        gfx::leaveGraphicsMode();
+        film.delay(20);
+        EXPECT_STREQ(film.deviceName(), "terminal");
+        EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote)) << "film " << round;
+        film.leaveGraphicsMode();
     }
     enterWithWindow(); // the display is back
-    gfx::delay(20);
-    EXPECT_STREQ(gfx::currentDeviceName(), "window");
-    gfx::leaveGraphicsMode();
-    gfx::enterGraphicsMode();
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "window");
+    film.leaveGraphicsMode();
+    film.enterGraphicsMode();
     window->send(FailedMessage{OpenFault::noDisplay});
-    gfx::delay(20);
-    EXPECT_EQ(gfx::filmNote(), ""); // no display named now, as over SSH: no note
+    film.delay(20);
+    EXPECT_EQ(shownNote(), U""); // no display named now, as over SSH: no note
 }
 
 TEST_F(WindowDeviceTest, WhatTheWindowMustNotSendCountsAsLost) {
     enterWithWindow();
-    window->send(PresentMessage{1, {}}); // only the program presents
-    gfx::delay(20);
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    std::vector<std::uint8_t> wire;
+    appendMessage(wire, ToWindow(PresentMessage{1, {}})); // only the program presents
+    window->sendBytes(wire);
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "terminal");
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/film_sound.h"
-#include "platform/gfx/graphics.h"
-#include "platform/gfx/terminal_film_device.h"
-#include "platform/gfx/window_device.h"
+#include "platform/film/film.h"
+#include "platform/terminal_film/terminal_film_device.h"
 #include "platform/terminal_film_fake_writer.h"
+#include "platform/window_client/sound_link.h"
+#include "platform/window_client/window_device.h"
 #include "support/fake_clock.h"
-#include "support/scoped_sound.h"
+#include "support/test_film_host.h"
 #include "support/window_fake.h"
 
 #include <gtest/gtest.h>
@@ -22,34 +20,37 @@ using Outcome = gfx::WindowStart::Outcome;
 class WindowSoundTest : public testing::Test {
   protected:
     WindowSoundTest() {
-        gfx::useHeadlessDevice(false);
-        gfx::setMarkCostMicros(0);
-        gfx::setWindowStarter(fakeWindowStarter(window, windowLog, windowOutcome));
-        gfx::setSoundStarter(fakeSoundStarter(sound, soundLog, soundOutcome));
-        gfx::setWindowlessDevice([this] {
-            return std::make_unique<gfx::TerminalFilmDevice>(
-                [this] { return std::make_unique<FakeFilmWriter>(terminal); });
-        });
+        film.setMarkCostMicros(0);
+        film.setSoundOn(true);
     }
-    ~WindowSoundTest() override {
-        gfx::leaveGraphicsMode();
-        gfx::setWindowlessDevice(nullptr);
-        gfx::setSoundStarter(nullptr);
-        gfx::setWindowStarter(nullptr);
-        gfx::useHeadlessDevice(true);
+
+    std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer) {
+        auto device = std::make_unique<gfx::WindowDevice>(
+            fakeWindowStarter(window, windowLog, windowOutcome),
+            [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); }, display);
+        if (device->open(buffer)) {
+            return device;
+        }
+        return openTerminal(buffer);
+    }
+    std::unique_ptr<gfx::Device> openTerminal(const gfx::FrameBuffer& buffer) {
+        auto device = std::make_unique<gfx::TerminalFilmDevice>(
+            [this] { return std::make_unique<FakeFilmWriter>(terminal); },
+            std::make_unique<gfx::SoundLink>(fakeSoundStarter(sound, soundLog, soundOutcome)));
+        device->open(buffer);
+        return device;
     }
 
     // Tones of 30 ms, 10 ms apart (or shorter ones closer), each after a drawn pixel.
     void playTones(int count, int firstHz, int micros = 30000, unsigned pauseMs = 10) {
         for (int i = 0; i < count; ++i) {
-            gfx::putPixel(i % 640, 1, 14);
-            gfx::tone(firstHz + i, micros);
-            gfx::delay(pauseMs);
+            film.putPixel(i % 640, 1, 14);
+            film.tone(firstHz + i, micros);
+            film.delay(pauseMs);
         }
     }
 
     ScopedFakeClock fake;
-    ScopedSound soundOn{true};
     FakeTerminal terminal{{80, 25}};
     std::optional<FakeWindow> window;
     FakeProcessLog windowLog;
@@ -57,36 +58,39 @@ class WindowSoundTest : public testing::Test {
     std::optional<FakeWindow> sound;
     FakeProcessLog soundLog;
     Outcome soundOutcome = Outcome::started;
+    gfx::DisplayRecord display;
+    TestFilmHost host;
+    gfx::Film film{host, [this](const gfx::FrameBuffer& buffer) { return openWindow(buffer); }};
 };
 
 TEST_F(WindowSoundTest, TonesGoToTheWindowProcessInTheirOrder) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     window->send(ReadyMessage{1});
     playTones(3, 200);
     const std::vector<ToneMessage> expected{{200, 30000}, {201, 30000}, {202, 30000}};
     EXPECT_EQ(tonesIn(window->read()), expected);
-    gfx::leaveGraphicsMode();
+    film.leaveGraphicsMode();
     EXPECT_FALSE(sound) << "no process for sound alone beside a window";
 }
 
 TEST_F(WindowSoundTest, AWindowProcessWithoutAudioDeviceShowsInTheFilmsView) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     window->send(ReadyMessage{1});
     playTones(1, 300);
     window->send(SoundMessage{SoundState::noDevice});
     playTones(2, 300);
-    EXPECT_EQ(gfx::currentFilmView().soundFault, gfx::SoundFault::noAudioDevice);
-    gfx::leaveGraphicsMode();
+    EXPECT_EQ(film.view().soundFault, gfx::SoundFault::noAudioDevice);
+    film.leaveGraphicsMode();
 }
 
 TEST_F(WindowSoundTest, TonesTheSocketCannotTakeAreDroppedAndTheFilmGoesOn) {
     windowLog.programSendBuffer = 4096;
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     window->send(ReadyMessage{1});
     const int played = 2500;
     playTones(played, 100, 3000, 1); // 2.5 s in which the window reads nothing
     EXPECT_EQ(fake.clock.micros, std::int64_t{played} * 1000) << "the film's time line is its own";
-    const std::vector<Message> received = window->read();
+    const std::vector<ToWindow> received = window->read();
     const std::vector<ToneMessage> tones = tonesIn(received);
     EXPECT_GT(tones.size(), 0u);
     EXPECT_LT(tones.size(), static_cast<std::size_t>(played));
@@ -96,44 +100,44 @@ TEST_F(WindowSoundTest, TonesTheSocketCannotTakeAreDroppedAndTheFilmGoesOn) {
     // No tone waits to be sent: once the window has read and shown what
     // came, the next present goes at once.
     std::uint32_t lastPresent = 0;
-    for (const Message& message : received) {
+    for (const ToWindow& message : received) {
         if (const auto* present = std::get_if<PresentMessage>(&message)) {
             lastPresent = present->sequence;
         }
     }
     window->send(ShownMessage{lastPresent, 0});
-    gfx::putPixel(300, 300, 12);
-    gfx::delay(40);
+    film.putPixel(300, 300, 12);
+    film.delay(40);
     EXPECT_FALSE(window->presents().empty());
-    EXPECT_STREQ(gfx::currentDeviceName(), "window");
-    gfx::leaveGraphicsMode();
+    EXPECT_STREQ(film.deviceName(), "window");
+    film.leaveGraphicsMode();
 }
 
 TEST_F(WindowSoundTest, AFilmInTheTerminalSoundsThroughTheProcessForSoundAlone) {
     windowOutcome = Outcome::noDisplay;
-    gfx::enterGraphicsMode();
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    film.enterGraphicsMode();
+    EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_FALSE(sound) << "started at the first tone only";
     playTones(2, 400);
     ASSERT_TRUE(sound);
     const std::vector<ToneMessage> expected{{400, 30000}, {401, 30000}};
     EXPECT_EQ(tonesIn(sound->read()), expected);
-    gfx::leaveGraphicsMode();
+    film.leaveGraphicsMode();
     sound->read();
     EXPECT_TRUE(sound->endOfStream);
     EXPECT_EQ(soundLog.finishes, 1);
 }
 
 TEST_F(WindowSoundTest, AWindowLostDuringTheFilmLeavesItsSoundToTheProcessForSoundAlone) {
-    gfx::enterGraphicsMode();
+    film.enterGraphicsMode();
     window->send(ReadyMessage{1});
     playTones(1, 500);
     window->close();
     playTones(2, 600);
-    EXPECT_STREQ(gfx::currentDeviceName(), "terminal");
+    EXPECT_STREQ(film.deviceName(), "terminal");
     ASSERT_TRUE(sound);
     EXPECT_EQ(tonesIn(sound->read()).back(), (ToneMessage{601, 30000}));
-    gfx::leaveGraphicsMode();
+    film.leaveGraphicsMode();
 }
 
 TEST_F(WindowSoundTest, WhatKeepsTheTerminalFilmSilentIsReportedOnceAndItStaysSilent) {
@@ -141,7 +145,7 @@ TEST_F(WindowSoundTest, WhatKeepsTheTerminalFilmSilentIsReportedOnceAndItStaysSi
     const struct {
         const char* what;
         Outcome start;
-        std::optional<Message> answer;
+        std::optional<FromWindow> answer;
         std::optional<int> endStatus; // of a process that ends unasked
         gfx::SoundFault fault;
     } cases[] = {
@@ -160,7 +164,7 @@ TEST_F(WindowSoundTest, WhatKeepsTheTerminalFilmSilentIsReportedOnceAndItStaysSi
         soundLog = FakeProcessLog{};
         soundLog.endStatus = c.endStatus;
         sound.reset();
-        gfx::enterGraphicsMode();
+        film.enterGraphicsMode();
         playTones(1, 200);
         if (c.answer) {
             sound->send(*c.answer);
@@ -169,11 +173,11 @@ TEST_F(WindowSoundTest, WhatKeepsTheTerminalFilmSilentIsReportedOnceAndItStaysSi
             sound->close();
         }
         playTones(3, 300);
-        EXPECT_EQ(gfx::currentFilmView().soundFault, c.fault);
+        EXPECT_EQ(film.view().soundFault, c.fault);
         if (sound && c.fault != gfx::SoundFault::none) {
             EXPECT_LE(tonesIn(sound->read()).size(), 2u) << "silent after the fault";
         }
-        gfx::leaveGraphicsMode();
+        film.leaveGraphicsMode();
     }
 }
 

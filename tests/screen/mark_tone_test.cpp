@@ -1,8 +1,8 @@
 #include "data/elements.h"
 #include "screen/mark_tone.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "support/fake_clock.h"
-#include "support/scoped_sound.h"
 #include "support/scripted_film.h"
 
 #include <cmath>
@@ -74,15 +74,16 @@ class MarkToneFilm : public testing::Test {
         std::swap(elements[10], elements[20]);
         showSwap(10, 20);
         filmDelay(50);
-        gfx::leaveGraphicsMode();
+        sortFilm().leaveGraphicsMode();
     }
 
     ScopedFakeClock fake;
-    ScopedScriptedFilm film;
+    ScriptedFilm film;
+    SortFilmBinding bound{film.film};
 };
 
 TEST_F(MarkToneFilm, DrawnAndExchangedMarksSoundTheirValuesAndNothingElseSounds) {
-    ScopedSound sound(true);
+    film.film.setSoundOn(true);
     playMarks();
     // Element 3's value, then the value that moved to element 20 (green); 44
     // is drawn above 100, so it sounds higher.
@@ -91,7 +92,7 @@ TEST_F(MarkToneFilm, DrawnAndExchangedMarksSoundTheirValuesAndNothingElseSounds)
 }
 
 TEST_F(MarkToneFilm, WithSoundOffTheMarksAreSilent) {
-    ScopedSound sound(false);
+    film.film.setSoundOn(false);
     playMarks();
     EXPECT_TRUE(film.record.tones.empty());
 }

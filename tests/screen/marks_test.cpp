@@ -1,5 +1,6 @@
-#include "platform/gfx_ink_box.h"
+#include "platform/ink_box.h"
 #include "screen/screen_fixture.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST_P(MarkTest, DrawsASolidMarkAtItsColumnAndRowAndErasesItToBlack) {
     openSortScreen();
     drawPoint(static_cast<std::int16_t>(c.index), lightRed);
 
-    const InkBox box = inkBox(lightRed);
+    const InkBox box = inkBox(sortFilm().frameBuffer(), lightRed);
     EXPECT_EQ(box.left, c.expected.left);
     EXPECT_EQ(box.top, c.expected.top);
     EXPECT_EQ(box.right, c.expected.right);
@@ -30,8 +31,10 @@ TEST_P(MarkTest, DrawsASolidMarkAtItsColumnAndRowAndErasesItToBlack) {
     EXPECT_EQ(box.count, box.width() * box.height());
 
     erasePoint(static_cast<std::int16_t>(c.index));
-    EXPECT_TRUE(inkBox(lightRed).empty());
-    EXPECT_EQ(inkBox(black, box.left, box.top, box.right, box.bottom).count, box.count);
+    EXPECT_TRUE(inkBox(sortFilm().frameBuffer(), lightRed).empty());
+    EXPECT_EQ(
+        inkBox(sortFilm().frameBuffer(), black, box.left, box.top, box.right, box.bottom).count,
+        box.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +58,9 @@ TEST_P(PlotAllTest, DrawsEveryElementLightRedWithoutWaiting) {
     openSortScreen();
     plotAllElements();
     for (int i = 1; i <= count; ++i) {
-        ASSERT_EQ(gfx::pixel(step * i + 10, spreadValue(i)), lightRed) << "element " << i;
+        ASSERT_EQ(sortFilm().pixel(step * i + 10, spreadValue(i)), lightRed) << "element " << i;
     }
-    EXPECT_EQ(inkBox(lightRed).count, count * area);
+    EXPECT_EQ(inkBox(sortFilm().frameBuffer(), lightRed).count, count * area);
     EXPECT_EQ(film.clock.clock.nowMicros(), 0);
     EXPECT_EQ(film.recorder.events,
               (std::vector<FilmEvent>{filmEvent(FilmEvent::open), filmEvent(FilmEvent::plotAll)}));
@@ -70,12 +73,12 @@ class UnfilmedCountTest : public ScreenTest, public testing::WithParamInterface<
 TEST_P(UnfilmedCountTest, OperationsAreReportedButDrawNothingAndNeverWait) {
     loadSpread(GetParam());
     openSortScreen();
-    const gfx::FrameBuffer before = gfx::frameBuffer();
+    const gfx::FrameBuffer before = sortFilm().frameBuffer();
     plotAllElements();
     drawPoint(3, lightGreen);
     erasePoint(3);
     showSwap(1, 2);
-    EXPECT_EQ(gfx::frameBuffer().pixels(), before.pixels());
+    EXPECT_EQ(sortFilm().frameBuffer().pixels(), before.pixels());
     EXPECT_EQ(film.clock.clock.nowMicros(), 0);
     EXPECT_EQ(
         film.recorder.events,

@@ -1,5 +1,6 @@
-#include "platform/gfx_ink_box.h"
+#include "platform/ink_box.h"
 #include "screen/screen_fixture.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 
 // The colour at the corner of element i's mark at row y.
 int markColour(int count, int i, int y) {
-    return gfx::pixel(6000 / count / 10 * i + 10, y);
+    return sortFilm().pixel(6000 / count / 10 * i + 10, y);
 }
 
 struct SwapCase {
@@ -32,7 +33,7 @@ TEST_P(ShowSwapTest, SecondIndexFlashesGreenFirstRedOldMarksErased) {
     EXPECT_EQ(markColour(count, 7, 100), lightGreen);
     EXPECT_EQ(markColour(count, 3, 100), black);
     EXPECT_EQ(markColour(count, 7, 300), black);
-    EXPECT_EQ(inkBox(lightGreen).count, count <= 100 ? 36 : 1);
+    EXPECT_EQ(inkBox(sortFilm().frameBuffer(), lightGreen).count, count <= 100 ? 36 : 1);
 }
 
 TEST_P(ShowSwapTest, SwapWithItselfEndsLightRed) {
@@ -42,7 +43,7 @@ TEST_P(ShowSwapTest, SwapWithItselfEndsLightRed) {
     plotAllElements();
     showSwap(5, 5);
     EXPECT_EQ(markColour(count, 5, spreadValue(5)), lightRed);
-    EXPECT_TRUE(inkBox(lightGreen).empty());
+    EXPECT_TRUE(inkBox(sortFilm().frameBuffer(), lightGreen).empty());
 }
 
 TEST_P(ShowSwapTest, WaitsByElementCountAndReportsTheWaitAfterTheSwap) {

@@ -1,5 +1,6 @@
-#include "platform/gfx_ink_box.h"
+#include "platform/ink_box.h"
 #include "screen/screen_fixture.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,13 @@ TEST_F(SortFrameTest, OpeningZeroesTheCountersDrawsAllMarksAndTheTitle) {
     beginSortFrame(comparisons, operations, title);
     EXPECT_EQ(comparisons, 0);
     EXPECT_EQ(operations, 0);
-    EXPECT_TRUE(gfx::inGraphicsMode());
-    EXPECT_EQ(inkBox(lightRed).count, 50 * 36);
+    EXPECT_TRUE(sortFilm().inGraphicsMode());
+    EXPECT_EQ(inkBox(sortFilm().frameBuffer(), lightRed).count, 50 * 36);
     EXPECT_EQ(film.recorder.events,
               (std::vector<FilmEvent>{filmEvent(FilmEvent::open), filmEvent(FilmEvent::plotAll),
                                       filmEvent(FilmEvent::title, 0, 0, title)}));
 
-    const InkBox titleInk = inkBox(yellow, 100, 0, 639, 19);
+    const InkBox titleInk = inkBox(sortFilm().frameBuffer(), yellow, 100, 0, 639, 19);
     EXPECT_GE(titleInk.left, 200);
     EXPECT_LE(titleInk.left, 203);
     EXPECT_GE(titleInk.top, 1);
@@ -41,7 +42,7 @@ TEST_F(SortFrameTest, ClosingWaitsASecondThenLeavesGraphicsMode) {
     EXPECT_EQ(film.recorder.events, (std::vector<FilmEvent>{filmEvent(FilmEvent::delay, 1000),
                                                             filmEvent(FilmEvent::close)}));
     EXPECT_EQ(film.clock.clock.nowMicros(), 1'000'000);
-    EXPECT_FALSE(gfx::inGraphicsMode());
+    EXPECT_FALSE(sortFilm().inGraphicsMode());
 }
 
 TEST(SortFrameWithoutGraphicsTest, OnlyZeroesTheCounters) {
@@ -52,7 +53,7 @@ TEST(SortFrameWithoutGraphicsTest, OnlyZeroesTheCounters) {
     endSortFrame();
     EXPECT_EQ(comparisons, 0);
     EXPECT_EQ(operations, 0);
-    EXPECT_FALSE(gfx::inGraphicsMode());
+    EXPECT_FALSE(sortFilm().inGraphicsMode());
     EXPECT_TRUE(film.recorder.events.empty());
     EXPECT_EQ(film.clock.clock.nowMicros(), 0);
 }

@@ -4,7 +4,6 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/graphics.h"
 #include "sort_run_checks.h"
 #include "sorts/heap_sorts.h"
 #include "sorts/sort_catalogue.h"
@@ -95,7 +94,7 @@ TEST_P(EachSort, NothingIsShownWithoutGraphics) {
         EXPECT_TRUE(film.recorder.events.empty());
         EXPECT_TRUE(film.clock.clock.delays.empty());
         EXPECT_TRUE(film.clock.clock.sleeps.empty());
-        EXPECT_FALSE(gfx::inGraphicsMode());
+        EXPECT_FALSE(film.film.inGraphicsMode());
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/graphics.h"
+#include "platform/film/film.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "sort_run_checks.h"
 #include "sorts/counters.h"
@@ -32,26 +32,25 @@ struct FilmOutcome {
 
 // The film of the sort on data generated at a fixed time, with the program's
 // counters as the film's counts.
-FilmOutcome playFilm(const SortEntry& sort, int count, FakeClock& clock) {
+FilmOutcome playFilm(const SortEntry& sort, int count, FakeClock& clock, gfx::Film& film,
+                     TestFilmHost& host) {
     clock.time = {10, 20, 30, 40};
     loadDegree(count, 0);
-    const ScopedFilmStatusSource source({[] {
-                                             return gfx::FilmCounts{comparisons, operations};
-                                         },
-                                         {}});
+    host.countsOf = [] { return gfx::FilmCounts{comparisons, operations}; };
+    const SortFilmBinding bound(film);
     const bool graphicsBefore = graphicsOn;
     setGraphicsOn(true);
     FilmRecorder recorder;
     sort.procedure(comparisons, operations);
     setGraphicsOn(graphicsBefore);
-    const auto& pixels = gfx::frameBuffer().pixels();
+    const auto& pixels = film.frameBuffer().pixels();
     return {
         {comparisons, operations}, currentData(), recorder.events, {pixels.begin(), pixels.end()}};
 }
 
 FilmOutcome playWithoutKeys(const SortEntry& sort, int count) {
     HeadlessFilm film;
-    return playFilm(sort, count, film.clock.clock);
+    return playFilm(sort, count, film.clock.clock, film.film, film.host);
 }
 
 TEST(FilmControlsOnSorts, CountsDataEventsAndPictureAreTheSameWithAndWithoutFilmKeys) {
@@ -59,7 +58,9 @@ TEST(FilmControlsOnSorts, CountsDataEventsAndPictureAreTheSameWithAndWithoutFilm
         for (const int count : {50, 600}) {
             SCOPED_TRACE(std::string(sort.name) + ", " + std::to_string(count));
             const FilmOutcome plain = playWithoutKeys(sort, count);
-            ScopedScriptedFilm scripted(4000); // keys come in during waits too
+            ScriptedFilm scripted(4000); // keys come in during waits too
+            // and, as in the program, while it pays its drawing cost
+            scripted.film.setMarkCostMicros(gfx::defaultMarkCostMicros);
             ScopedFakeClock fake;
             scripted.script.at(3, FilmCommand::pauseResume)
                 .then(FilmCommand::stepBack, 3)
@@ -71,7 +72,8 @@ TEST(FilmControlsOnSorts, CountsDataEventsAndPictureAreTheSameWithAndWithoutFilm
                 .then(FilmCommand::stepForward) // the next sleep while the film runs: a hold
                 .then(FilmCommand::stepBack)
                 .then(FilmCommand::pauseResume);
-            const FilmOutcome keyed = playFilm(sort, count, fake.clock);
+            const FilmOutcome keyed =
+                playFilm(sort, count, fake.clock, scripted.film, scripted.host);
             EXPECT_TRUE(scripted.script.done());
             EXPECT_GT(scripted.record.heldSleeps, 10);
             EXPECT_EQ(keyed.counts, plain.counts);
@@ -87,9 +89,9 @@ struct HoldWitness {
     std::vector<std::size_t> eventsAtHold;
     std::int64_t lastStep = -1;
 
-    void look(const FilmRecorder& recorder) {
-        const std::int64_t step = gfx::currentFilmView().step;
-        if (gfx::filmHeld() && step != lastStep) {
+    void look(const FilmRecorder& recorder, const gfx::Film& film) {
+        const std::int64_t step = film.view().step;
+        if (film.holding() && step != lastStep) {
             eventsAtHold.push_back(recorder.events.size());
             lastStep = step;
         }
@@ -109,15 +111,17 @@ TEST(FilmControlsOnSorts, AStepForwardShowsExactlyTheNextExchangeWaitedForOrNot)
     };
     for (const auto& [name, sort, count] : cases) {
         SCOPED_TRACE(name);
-        ScopedScriptedFilm scripted;
         ScopedFakeClock fake;
+        ScriptedFilm scripted;
+        scripted.film.setMarkCostMicros(gfx::defaultMarkCostMicros); // keys come in at its sleeps
+        const SortFilmBinding bound(scripted.film);
         fake.clock.time = {10, 20, 30, 40};
         loadDegree(count, 1); // reversed: Bubble Sort exchanges at every comparison
         const bool graphicsBefore = graphicsOn;
         setGraphicsOn(true);
         FilmRecorder recorder;
         HoldWitness witness;
-        scripted.record.onSleep = [&] { witness.look(recorder); };
+        scripted.record.onSleep = [&] { witness.look(recorder, scripted.film); };
         scripted.script.at(5, FilmCommand::pauseResume)
             .then(FilmCommand::stepForward, 2)
             .then(FilmCommand::pauseResume);

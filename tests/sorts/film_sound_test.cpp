@@ -4,13 +4,12 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/graphics.h"
+#include "platform/film/film.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "sorts/sort_catalogue.h"
 #include "support/fake_clock.h"
 #include "support/film_recorder.h"
-#include "support/scoped_sound.h"
 #include "support/scripted_film.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +29,11 @@ struct FilmRun {
 // The film of the sort on unsorted data, with sound on or off at its start
 // and the key T pressed at the steps given.
 FilmRun film(const SortEntry& sort, int count, bool sound, std::vector<int> soundKeySteps = {}) {
-    const ScopedSound soundSwitch(sound);
     ScopedFakeClock fake;
     fake.clock.time = {10, 11, 12, 13}; // the same random data every time
-    ScopedScriptedFilm scripted;
+    ScriptedFilm scripted;
+    scripted.film.setSoundOn(sound);
+    const SortFilmBinding bound(scripted.film);
     for (const int step : soundKeySteps) {
         scripted.script.at(step, gfx::FilmCommand::toggleSound);
     }
@@ -42,8 +42,8 @@ FilmRun film(const SortEntry& sort, int count, bool sound, std::vector<int> soun
     setElementCount(static_cast<std::int16_t>(count));
     generateTestData(0);
     FilmRun run;
-    scripted.record.onSleep = [&run] {
-        const auto& pixels = gfx::frameBuffer().pixels();
+    scripted.record.onSleep = [&run, &scripted] {
+        const auto& pixels = scripted.film.frameBuffer().pixels();
         run.picture.assign(pixels.begin(), pixels.end());
     };
     sort.procedure(run.comparisons, run.operations);

@@ -6,8 +6,8 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/graphics.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "sorts/sort_catalogue.h"
 #include "support/headless_film.h"
 
@@ -56,8 +56,9 @@ class TraceDigest {
 // Hashes every film event as it is reported, and the picture when the film closes.
 class DigestObserver final : public FilmObserver {
   public:
-    explicit DigestObserver(TraceDigest& digest) : digest_(digest) { setFilmObserver(this); }
-    ~DigestObserver() override { setFilmObserver(nullptr); }
+    explicit DigestObserver(TraceDigest& digest)
+        : digest_(digest), previous_(setFilmObserver(this)) {}
+    ~DigestObserver() override { setFilmObserver(previous_); }
     DigestObserver(const DigestObserver&) = delete;
     DigestObserver& operator=(const DigestObserver&) = delete;
 
@@ -68,7 +69,7 @@ class DigestObserver final : public FilmObserver {
         digest_.add(event.text);
         digest_.add("\n");
         if (event.kind == FilmEvent::close) {
-            const auto& pixels = gfx::frameBuffer().pixels();
+            const auto& pixels = sortFilm().frameBuffer().pixels();
             digest_.add(
                 std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
         }
@@ -76,6 +77,7 @@ class DigestObserver final : public FilmObserver {
 
   private:
     TraceDigest& digest_;
+    FilmObserver* previous_;
 };
 
 constexpr int filmedCounts[] = {50, 100, 300, 600};

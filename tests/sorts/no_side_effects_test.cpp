@@ -4,9 +4,9 @@
 
 #include "data/elements.h"
 #include "data/test_data.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/graphics.h"
+#include "platform/film/film.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "sort_run_checks.h"
 #include "sorts/index_stack.h"
@@ -15,7 +15,7 @@
 #include "support/fake_clock.h"
 #include "support/film_recorder.h"
 #include "support/headless_film.h"
-#include "support/scoped_graphics_device.h"
+#include "support/test_film_host.h"
 
 #include <algorithm>
 #include <atomic>
@@ -122,8 +122,8 @@ class NoSideEffectsTest : public testing::Test {
 
     NoSideEffectsTest() {
         leavePictureBehind();
-        picture = gfx::frameBuffer().pixels();
-        textHeight = gfx::textHeight();
+        picture = film.frameBuffer().pixels();
+        textHeight = film.textHeight();
         setGraphicsOn(false);
     }
 
@@ -134,28 +134,30 @@ class NoSideEffectsTest : public testing::Test {
         fake.clock.delays.clear();
     }
 
-    static void leavePictureBehind() {
-        gfx::enterGraphicsMode();
-        gfx::setColour(9);
-        gfx::line(0, 0, gfx::screenWidth - 1, gfx::screenHeight - 1);
-        gfx::setFillStyle(gfx::FillPattern::solid, 13);
-        gfx::bar(100, 100, 200, 150);
-        gfx::leaveGraphicsMode();
-        gfx::setColour(leftColour);
-        gfx::setTextStyle(gfx::Font::small, gfx::TextDirection::vertical, 3);
+    void leavePictureBehind() {
+        film.enterGraphicsMode();
+        film.setColour(9);
+        film.line(0, 0, gfx::screenWidth - 1, gfx::screenHeight - 1);
+        film.setFillStyle(gfx::FillPattern::solid, 13);
+        film.bar(100, 100, 200, 150);
+        film.leaveGraphicsMode();
+        film.setColour(leftColour);
+        film.setTextStyle(gfx::Font::small, gfx::TextDirection::vertical, 3);
     }
 
-    void expectGraphicsUntouched() const {
-        EXPECT_FALSE(gfx::inGraphicsMode());
-        EXPECT_EQ(std::string_view(gfx::currentDeviceName()), "");
-        EXPECT_TRUE(gfx::frameBuffer().pixels() == picture) << "the picture has changed";
-        EXPECT_EQ(gfx::colour(), leftColour);
-        EXPECT_EQ(gfx::textHeight(), textHeight);
+    void expectGraphicsUntouched() {
+        EXPECT_FALSE(film.inGraphicsMode());
+        EXPECT_EQ(std::string_view(film.deviceName()), "");
+        EXPECT_TRUE(film.frameBuffer().pixels() == picture) << "the picture has changed";
+        EXPECT_EQ(film.colour(), leftColour);
+        EXPECT_EQ(film.textHeight(), textHeight);
     }
 
-    ScopedGraphicsDevice device;
     ScopedFakeClock fake;
     FilmRecorder recorder;
+    TestFilmHost host;
+    gfx::Film film{host, {}};
+    SortFilmBinding bound{film};
     gfx::FrameBuffer::Pixels picture;
     int textHeight = 0;
 };

@@ -1,27 +1,30 @@
 #pragma once
 
-#include "platform/gfx/graphics.h"
+#include "platform/film/film.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "support/fake_clock.h"
 #include "support/film_recorder.h"
-#include "support/scoped_graphics_device.h"
+#include "support/test_film_host.h"
 
-// Films for tests: graphics on, the headless device, no drawing cost, the fake
-// clock, and a recorder of every display operation and wait. Graphics mode is
-// left when the film ends, and the device, the cost and the graphics switch
-// are put back as they were.
+// Films for tests: graphics on, a film on the headless device bound to the
+// sort screen, no drawing cost, the fake clock, and a recorder of every
+// display operation and wait. Graphics mode is left when the film ends, and
+// the graphics switch and the film bound before are put back.
 struct HeadlessFilm {
-    ScopedGraphicsDevice device;
     ScopedFakeClock clock;
     FilmRecorder recorder;
+    TestFilmHost host;
+    gfx::Film film{host, {}};
 
     explicit HeadlessFilm(bool graphics = true) : graphicsBefore_(graphicsOn) {
+        film.setMarkCostMicros(0);
         setGraphicsOn(graphics);
     }
     ~HeadlessFilm() {
         setGraphicsOn(graphicsBefore_);
-        gfx::leaveGraphicsMode(); // a film cut short must not leave its screen to the next test
+        film.leaveGraphicsMode(); // a film cut short must not leave its screen to the next test
     }
     HeadlessFilm(const HeadlessFilm&) = delete;
     HeadlessFilm& operator=(const HeadlessFilm&) = delete;
@@ -39,4 +42,5 @@ struct HeadlessFilm {
 
   private:
     bool graphicsBefore_;
+    SortFilmBinding bound_{film};
 };

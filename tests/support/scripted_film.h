@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/clock/clock.h"
-#include "platform/gfx/device.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/graphics.h"
-#include "support/scoped_graphics_device.h"
-#include "support/scoped_no_display.h"
+#include "platform/display/device.h"
+#include "platform/film/film.h"
+#include "support/test_film_host.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,12 +14,13 @@
 #include <utility>
 #include <vector>
 
-// Film keys for tests, pressed by a scripted device at chosen points of a
-// film, one after the other. The keys for a step are pressed at the first
-// drawing call or sleep of the device that finds the film at that step or later;
-// any other key at the device's next sleep (as a user's next key comes some
-// time later), one a sleep; while the film is paused, only at sleeps of its
-// hold (as a user waits for a single step to show).
+// Film keys for tests, pressed at chosen points of a film, one after the
+// other: the keys for a step once the film has reached that step, at the
+// device's first drawing call or sleep that finds it there; any other key at
+// the device's next sleep (as a user's next key comes some time later), one
+// a sleep; while the film is paused, only at sleeps of its hold (as a user
+// waits for a single step to show). A pressed key goes to the host, which
+// hands it to the film at its next input.
 class FilmKeyScript {
   public:
     // Presses the key once the film has reached that step.
@@ -46,25 +44,26 @@ class FilmKeyScript {
     }
     bool done() const { return keys_.empty(); }
 
-    void pressDue(bool sleeping) {
+    // Presses the keys due now into the host; true if it pressed any.
+    bool pressDue(const gfx::Film& film, bool sleeping, TestFilmHost& host) {
         if (keys_.empty()) {
-            return;
+            return false;
         }
         ScriptedKey& next = keys_.front();
-        const bool stepping = gfx::currentFilmView().paused && !gfx::filmHeld();
-        if (next.step ? gfx::currentFilmView().step < *next.step : !sleeping || stepping) {
-            return;
+        const bool stepping = film.view().paused && !film.holding();
+        if (next.step ? film.view().step < *next.step : !sleeping || stepping) {
+            return false;
         }
         if (next.sleepsFirst > 0) {
             --next.sleepsFirst;
-            return;
+            return false;
         }
         const std::optional<std::int64_t> step = next.step;
         do {
-            const gfx::FilmCommand key = keys_.front().key;
+            host.pending.push_back(keys_.front().key);
             keys_.pop_front();
-            gfx::commandFilm(key);
         } while (step && !keys_.empty() && keys_.front().step == step);
+        return true;
     }
 
   private:
@@ -85,37 +84,48 @@ struct ScriptedFilmRecord {
     std::vector<gfx::ToneRequest> tones; // every tone it was asked to play
     // Runs at every sleep after the script's key, if any (to look at the film).
     std::function<void()> onSleep;
+    // Set by the test: the device reports at its next sleep that its window
+    // was asked to close.
+    bool requestClose = false;
 };
 
-// A windowless device that shows nothing and sleeps on the current clock, in
-// one sleep or in slices (while the film is held, in the held slices); it presses the script's keys
-// as they come due and, like a real device, ends a sleep early when the film wants control.
+// A device that shows nothing and sleeps on the current clock, in one sleep
+// or in slices (while the film is held, in the held slices); it presses the
+// script's keys as they come due and, like a real device, ends a sleep early
+// when it has input for the film.
 class ScriptedFilmDevice final : public gfx::Device {
   public:
-    ScriptedFilmDevice(FilmKeyScript& script, ScriptedFilmRecord& record, std::int64_t sliceMicros)
-        : script_(script), record_(record), sliceMicros_(sliceMicros) {}
+    ScriptedFilmDevice(const gfx::Film& film, FilmKeyScript& script, ScriptedFilmRecord& record,
+                       TestFilmHost& host, std::int64_t sliceMicros)
+        : film_(film), script_(script), record_(record), host_(host), sliceMicros_(sliceMicros) {}
 
     const char* name() const override { return "scripted"; }
     bool open(const gfx::FrameBuffer&) override { return true; }
     void close() override {}
     void drawn() override {
         ++record_.drawnCalls;
-        script_.pressDue(false);
+        pressed_ = script_.pressDue(film_, false, host_) || pressed_;
     }
-    void sleepUntil(std::int64_t deadline, bool) override {
+    gfx::DeviceInput sleepUntil(std::int64_t deadline, bool, int) override {
         Clock& clock = currentClock();
-        for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
-            const std::int64_t slice = gfx::filmHeld() ? gfx::heldSliceMicros : sliceMicros_;
+        // A key pressed before the sleep is there at once, as in a terminal.
+        for (std::int64_t now = clock.nowMicros(); !pressed_ && now < deadline;
+             now = clock.nowMicros()) {
+            const std::int64_t slice = film_.holding() ? gfx::heldSliceMicros : sliceMicros_;
             clock.sleepUntilMicros(slice > 0 ? std::min(deadline, now + slice) : deadline);
-            record_.heldSleeps += gfx::filmHeld() ? 1 : 0;
-            script_.pressDue(true);
+            record_.heldSleeps += film_.holding() ? 1 : 0;
+            pressed_ = script_.pressDue(film_, true, host_) || pressed_;
             if (record_.onSleep) {
                 record_.onSleep();
             }
-            if (gfx::filmWantsControl()) {
-                return;
+            if (pressed_ || record_.requestClose) {
+                break;
             }
         }
+        gfx::DeviceInput input;
+        input.hostInput = std::exchange(pressed_, false);
+        input.closeRequested = std::exchange(record_.requestClose, false);
+        return input;
     }
     void showStatus(const gfx::FilmStatus& status) override {
         record_.statuses.emplace_back(currentClock().nowMicros(), status);
@@ -123,48 +133,30 @@ class ScriptedFilmDevice final : public gfx::Device {
     void tone(const gfx::ToneRequest& tone) override { record_.tones.push_back(tone); }
 
   private:
+    const gfx::Film& film_;
     FilmKeyScript& script_;
     ScriptedFilmRecord& record_;
+    TestFilmHost& host_;
     std::int64_t sliceMicros_;
+    bool pressed_ = false;
 };
 
-// Makes graphics mode use a scripted device while it lives (no display, so
-// no window: the windowless device comes first), without drawing cost. When
-// it goes, graphics mode is left, the speed and the film keys' use are as at
-// the program's start, and the device choice is put back.
-class ScopedScriptedFilm {
+// A film on a scripted device, without drawing cost: its script presses keys,
+// its record shows what the device saw, its host gives the counts and the
+// status the test sets.
+class ScriptedFilm {
   public:
-    explicit ScopedScriptedFilm(std::int64_t sliceMicros = 0) {
-        gfx::setWindowlessDevice([this, sliceMicros] {
-            return std::make_unique<ScriptedFilmDevice>(script, record, sliceMicros);
-        });
+    explicit ScriptedFilm(std::int64_t sliceMicros = 0)
+        : film(host, [this, sliceMicros](const gfx::FrameBuffer&) {
+              return std::make_unique<ScriptedFilmDevice>(film, script, record, host, sliceMicros);
+          }) {
+        film.setMarkCostMicros(0);
     }
-    ~ScopedScriptedFilm() {
-        gfx::leaveGraphicsMode();
-        gfx::resetFilmControls();
-        gfx::setWindowlessDevice(nullptr);
-    }
-    ScopedScriptedFilm(const ScopedScriptedFilm&) = delete;
-    ScopedScriptedFilm& operator=(const ScopedScriptedFilm&) = delete;
+    ScriptedFilm(const ScriptedFilm&) = delete;
+    ScriptedFilm& operator=(const ScriptedFilm&) = delete;
 
     FilmKeyScript script;
     ScriptedFilmRecord record;
-
-  private:
-    ScopedNoDisplay noDisplay_;
-    ScopedGraphicsDevice device_{false};
-};
-
-// Installs a film status source for the lifetime of the guard, then puts back
-// the one before.
-class ScopedFilmStatusSource {
-  public:
-    explicit ScopedFilmStatusSource(gfx::FilmStatusSource source)
-        : before_(gfx::setFilmStatusSource(std::move(source))) {}
-    ~ScopedFilmStatusSource() { gfx::setFilmStatusSource(std::move(before_)); }
-    ScopedFilmStatusSource(const ScopedFilmStatusSource&) = delete;
-    ScopedFilmStatusSource& operator=(const ScopedFilmStatusSource&) = delete;
-
-  private:
-    gfx::FilmStatusSource before_;
+    TestFilmHost host;
+    gfx::Film film;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gfx/window_process.h"
+#include "platform/window_client/window_process.h"
 #include "platform/window_link/messages.h"
 #include "platform/window_link/shared_picture.h"
 
@@ -21,7 +21,7 @@ class FakeWindow {
 
     // Everything that has arrived, decoded; endOfStream tells whether the
     // program has closed its end.
-    std::vector<windowlink::Message> read() {
+    std::vector<windowlink::ToWindow> read() {
         std::uint8_t bytes[65536];
         ssize_t got;
         while (fd_ >= 0 && (got = recv(fd_, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
@@ -30,7 +30,7 @@ class FakeWindow {
         if (fd_ >= 0 && got == 0) {
             endOfStream = true;
         }
-        std::vector<windowlink::Message> messages;
+        std::vector<windowlink::ToWindow> messages;
         while (auto message = decoder_.next()) {
             messages.push_back(*message);
         }
@@ -41,7 +41,7 @@ class FakeWindow {
     // The presents among what has arrived.
     std::vector<windowlink::PresentMessage> presents() {
         std::vector<windowlink::PresentMessage> found;
-        for (windowlink::Message& message : read()) {
+        for (windowlink::ToWindow& message : read()) {
             if (auto* present = std::get_if<windowlink::PresentMessage>(&message)) {
                 found.push_back(*present);
             }
@@ -49,9 +49,13 @@ class FakeWindow {
         return found;
     }
 
-    void send(const windowlink::Message& message) {
+    void send(const windowlink::FromWindow& message) {
         std::vector<std::uint8_t> wire;
         windowlink::appendMessage(wire, message);
+        sendBytes(wire);
+    }
+    // Bytes of any kind, as a window process that has lost its way might send.
+    void sendBytes(const std::vector<std::uint8_t>& wire) {
         (void)::send(fd_, wire.data(), wire.size(), MSG_NOSIGNAL);
     }
 
@@ -74,7 +78,7 @@ class FakeWindow {
   private:
     int fd_;
     windowlink::SharedPicture picture_;
-    windowlink::MessageDecoder decoder_;
+    windowlink::MessageDecoder<windowlink::ToWindow> decoder_;
 };
 
 // What happened to the fake window process, and how its socket is made.
@@ -97,20 +101,6 @@ class FakeWindowProcess final : public gfx::WindowProcess {
 
   private:
     FakeProcessLog& log_;
-};
-
-// Installs a starter of window processes for the lifetime of the guard, then
-// puts back the one installed before.
-class ScopedWindowStarter {
-  public:
-    explicit ScopedWindowStarter(gfx::WindowStarter starter)
-        : previous_(gfx::setWindowStarter(std::move(starter))) {}
-    ~ScopedWindowStarter() { gfx::setWindowStarter(std::move(previous_)); }
-    ScopedWindowStarter(const ScopedWindowStarter&) = delete;
-    ScopedWindowStarter& operator=(const ScopedWindowStarter&) = delete;
-
-  private:
-    gfx::WindowStarter previous_;
 };
 
 // The program's end (ends[0], with the log's send buffer) and the fake's end
@@ -154,9 +144,9 @@ inline gfx::SoundStarter fakeSoundStarter(std::optional<FakeWindow>& sound, Fake
 }
 
 // The tones among the messages.
-inline std::vector<windowlink::ToneMessage> tonesIn(const std::vector<windowlink::Message>& all) {
+inline std::vector<windowlink::ToneMessage> tonesIn(const std::vector<windowlink::ToWindow>& all) {
     std::vector<windowlink::ToneMessage> tones;
-    for (const windowlink::Message& message : all) {
+    for (const windowlink::ToWindow& message : all) {
         if (const auto* tone = std::get_if<windowlink::ToneMessage>(&message)) {
             tones.push_back(*tone);
         }

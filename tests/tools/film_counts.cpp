@@ -8,10 +8,11 @@
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/pacer.h"
+#include "platform/film/film.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "support/fake_clock.h"
+#include "support/test_film_host.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     const auto count = static_cast<std::int16_t>(std::atoi(argv[1]));
     const auto degree = static_cast<std::int16_t>(std::atoi(argv[2]));
     ScopedFakeClock fake; // films never sleep; their length is the fake time
-    gfx::useHeadlessDevice(true);
-    gfx::setMarkCostMicros(gfx::defaultMarkCostMicros);
+    TestFilmHost host;
+    gfx::Film film(host, {}); // headless, with the drawing cost of the program
+    const SortFilmBinding bound(film);
     setElementCount(count);
     generateTestData(degree);
     setGraphicsOn(count < 630);

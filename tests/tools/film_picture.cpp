@@ -8,32 +8,38 @@
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/graphics.h"
-#include "platform/gfx/palette.h"
+#include "platform/film/film.h"
+#include "platform/picture/palette.h"
 #include "screen/film_observer.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 #include "support/fake_clock.h"
+#include "support/test_film_host.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-// Keeps the picture as it is when the film closes.
+// Keeps the film's picture as it is when the film closes.
 class FinalPicture final : public FilmObserver {
   public:
+    explicit FinalPicture(const gfx::Film& film) : film_(film) {}
+
     void onFilmEvent(const FilmEvent& event) override {
         if (event.kind != FilmEvent::close) {
             return;
         }
         rgba.clear();
-        for (const std::uint8_t index : gfx::frameBuffer().pixels()) {
+        for (const std::uint8_t index : film_.frameBuffer().pixels()) {
             const gfx::Rgb colour = gfx::paletteColour(index);
             rgba.insert(rgba.end(), {colour.red, colour.green, colour.blue, 255});
         }
     }
     std::vector<std::uint8_t> rgba;
+
+  private:
+    const gfx::Film& film_;
 };
 } // namespace
 
@@ -43,11 +49,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     ScopedFakeClock fake;
-    gfx::useHeadlessDevice(true);
+    TestFilmHost host;
+    gfx::Film film(host, {}); // headless, with the drawing cost of the program
+    const SortFilmBinding bound(film);
     setElementCount(static_cast<std::int16_t>(std::atoi(argv[1])));
     generateTestData(static_cast<std::int16_t>(std::atoi(argv[2])));
     setGraphicsOn(elementCount < 630);
-    FinalPicture picture;
+    FinalPicture picture(film);
     FilmObserver* const before = setFilmObserver(&picture);
     std::int32_t comparisons = 0;
     std::int32_t operations = 0;

@@ -16,13 +16,14 @@
 // ("fault N", 0 for none).
 
 #include "data/elements.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/film_controls.h"
-#include "platform/gfx/film_sound.h"
-#include "platform/gfx/terminal_film_device.h"
-#include "platform/gfx/window_helper_path.h"
+#include "platform/film/film.h"
+#include "platform/terminal_film/terminal_film_device.h"
+#include "platform/window_client/sound_link.h"
+#include "platform/window_client/window_device.h"
 #include "screen/mark_tone.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
+#include "support/test_film_host.h"
 
 #include <cmath>
 #include <cstdio>
@@ -60,14 +61,31 @@ void loadScatteredValues() {
 int tonesAsked = 0;
 int soundOffAfter = -1;
 
-void told(int value) {
-    if (gfx::soundOn()) {
+void told(gfx::Film& film, int value) {
+    if (film.soundOn()) {
         std::printf("tone %ld\n", std::lround(toneHzOfValue(value)));
         ++tonesAsked;
     }
-    if (tonesAsked == soundOffAfter && gfx::soundOn()) {
-        gfx::commandFilm(gfx::FilmCommand::toggleSound);
+    if (tonesAsked == soundOffAfter && film.soundOn()) {
+        film.command(gfx::FilmCommand::toggleSound);
     }
+}
+
+// The film in the terminal whose cells go nowhere, its sound from the
+// window process in its mode for sound alone.
+std::unique_ptr<gfx::Device> openNowhere(const gfx::FrameBuffer& buffer) {
+    auto terminal = std::make_unique<gfx::TerminalFilmDevice>(
+        [] { return std::make_unique<NowhereWriter>(); },
+        std::make_unique<gfx::SoundLink>(gfx::soundProcessStarter(TAVI_WINDOW_HELPER)));
+    terminal->open(buffer);
+    return terminal;
+}
+
+std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer,
+                                        gfx::DisplayRecord& display) {
+    auto window = std::make_unique<gfx::WindowDevice>(gfx::windowProcessStarter(TAVI_WINDOW_HELPER),
+                                                      openNowhere, display);
+    return window->open(buffer) ? std::move(window) : openNowhere(buffer);
 }
 } // namespace
 
@@ -75,37 +93,37 @@ int main(int argc, char** argv) {
     const bool terminal = argc > 1 && std::strcmp(argv[1], "terminal") == 0;
     const unsigned pauseMs = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 80;
     soundOffAfter = argc > 3 ? std::atoi(argv[3]) : -1;
-    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
     if (terminal) {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        gfx::setWindowlessDevice([] {
-            return std::make_unique<gfx::TerminalFilmDevice>(
-                [] { return std::make_unique<NowhereWriter>(); });
-        });
     }
+    gfx::DisplayRecord display;
+    TestFilmHost host;
+    gfx::Film film(
+        host, [&display](const gfx::FrameBuffer& buffer) { return openWindow(buffer, display); });
+    const SortFilmBinding bound(film);
     loadScatteredValues();
     setGraphicsOn(true);
-    gfx::setSoundOn(true);
+    film.setSoundOn(true);
     std::int32_t comparisons = 0;
     std::int32_t operations = 0;
     beginSortFrame(comparisons, operations, "Sortiere mit Bubble Sort...");
-    std::printf("device %s\n", gfx::currentDeviceName());
+    std::printf("device %s\n", film.deviceName());
     std::fflush(stdout);
     filmDelay(300); // the window stands, the audio device is open
     for (int i = 1; i <= count; ++i) {
         drawPoint(static_cast<std::int16_t>(i), lightRed);
-        told(elements[static_cast<std::size_t>(i)]);
+        told(film, elements[static_cast<std::size_t>(i)]);
         filmDelay(pauseMs);
     }
     for (int i = 1; i <= 5; ++i) {
         const auto j = static_cast<std::int16_t>(i + 20);
         std::swap(elements[static_cast<std::size_t>(i)], elements[static_cast<std::size_t>(j)]);
         showSwap(static_cast<std::int16_t>(i), j);
-        told(elements[static_cast<std::size_t>(j)]);
+        told(film, elements[static_cast<std::size_t>(j)]);
         filmDelay(pauseMs);
     }
-    std::printf("fault %d\n", static_cast<int>(gfx::soundFault()));
+    std::printf("fault %d\n", static_cast<int>(film.view().soundFault));
     std::fflush(stdout);
     endSortFrame();
     return 0;

@@ -6,9 +6,11 @@
 // knows when to take its screenshot.
 
 #include "data/elements.h"
-#include "platform/gfx/device_choice.h"
-#include "platform/gfx/window_helper_path.h"
+#include "platform/film/film.h"
+#include "platform/window_client/window_device.h"
+#include "screen/sort_film.h"
 #include "screen/sort_screen.h"
+#include "support/test_film_host.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +34,15 @@ void exchangeAndShow(std::int16_t i, std::int16_t j) {
 
 int main(int argc, char** argv) {
     const unsigned holdMs = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 5000;
-    gfx::setWindowHelperPath(TAVI_WINDOW_HELPER);
+    gfx::DisplayRecord display;
+    TestFilmHost host;
+    gfx::Film film(host,
+                   [&display](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
+                       auto window = std::make_unique<gfx::WindowDevice>(
+                           gfx::windowProcessStarter(TAVI_WINDOW_HELPER), nullptr, display);
+                       return window->open(buffer) ? std::move(window) : nullptr;
+                   });
+    const SortFilmBinding bound(film);
     loadFallingLine();
     setGraphicsOn(true);
     std::int32_t comparisons = 0;
@@ -42,7 +52,7 @@ int main(int argc, char** argv) {
     exchangeAndShow(10, 20);
     exchangeAndShow(30, 30);
     filmDelay(100); // the picture is presented before any wait
-    std::printf("device %s\n", gfx::currentDeviceName());
+    std::printf("device %s\n", film.deviceName());
     std::fflush(stdout);
     filmDelay(holdMs);
     endSortFrame();

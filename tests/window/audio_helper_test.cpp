@@ -1,5 +1,6 @@
 #include "platform/window/audio_helper.h"
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 
 #include <cstdlib>
@@ -35,22 +36,22 @@ class AudioHelperTest : public testing::Test {
     }
 
     // The first answer, waiting for it a few seconds at most.
-    std::optional<Message> answer() {
-        std::optional<Message> first;
+    std::optional<FromWindow> answer() {
+        std::optional<FromWindow> first;
         for (int tries = 0; tries < 50 && !first; ++tries) {
             pollfd wait{program->fd(), POLLIN, 0};
             poll(&wait, 1, 100);
-            program->receive([&](Message&& message) { first = std::move(message); });
+            program->receive([&](FromWindow&& message) { first = std::move(message); });
         }
         return first;
     }
 
-    std::optional<MessageSocket> program;
+    std::optional<ProgramSocket> program;
     std::future<int> helper;
 };
 
 TEST_F(AudioHelperTest, WithoutAnAudioDeviceItSaysSoAndEndsWithTheProgramsSocket) {
-    EXPECT_EQ(answer(), Message(SoundMessage{SoundState::noDevice}));
+    EXPECT_EQ(answer(), FromWindow(SoundMessage{SoundState::noDevice}));
     program->send(ToneMessage{440, 30000}); // dropped, no harm
     program.reset();
     EXPECT_EQ(helper.get(), 0);
@@ -64,7 +65,7 @@ TEST_F(AudioHelperTest, AMessageThatIsNoToneEndsIt) {
 
 TEST(AudioHelperStart, ADescriptorThatIsNoSocketEndsItAtOnce) {
     const int notASocket = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(windowhelper::runAudioHelper(notASocket), windowhelper::badStartStatus);
+    EXPECT_EQ(windowhelper::runAudioHelper(notASocket), windowlink::badStartStatus);
     close(notASocket);
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
+using windowlink::KeyCode;
 using windowlink::KeyMessage;
-using windowlink::WindowKey;
 
 SDL_Event keyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
@@ -28,21 +28,21 @@ TEST(SdlKeysTest, WindowKeysBecomeKeyMessages) {
         SDL_Event event;
         KeyMessage expected;
     } cases[] = {
-        {keyDown(SDLK_RETURN), {WindowKey::enter, 0, false}},
-        {keyDown(SDLK_KP_ENTER), {WindowKey::enter, 0, false}},
-        {keyDown(SDLK_ESCAPE), {WindowKey::escape, 0, false}},
-        {keyDown(SDLK_TAB), {WindowKey::tab, 0, false}},
-        {keyDown(SDLK_TAB, KMOD_LSHIFT), {WindowKey::shiftTab, 0, false}},
-        {keyDown(SDLK_UP), {WindowKey::up, 0, false}},
-        {keyDown(SDLK_DOWN), {WindowKey::down, 0, false}},
-        {keyDown(SDLK_LEFT), {WindowKey::left, 0, false}},
-        {keyDown(SDLK_RIGHT), {WindowKey::right, 0, false}},
-        {keyDown(SDLK_SPACE), {WindowKey::space, 0, false}},
-        {keyDown(SDLK_BACKSPACE), {WindowKey::backspace, 0, false}},
-        {keyDown(SDLK_s, KMOD_LALT), {WindowKey::character, U's', true}},
-        {textInput("S"), {WindowKey::character, U'S', false}},
-        {textInput("\xC3\xA4"), {WindowKey::character, U'ä', false}},
-        {textInput("\xE2\x82\xAC"), {WindowKey::character, U'€', false}},
+        {keyDown(SDLK_RETURN), {{KeyCode::enter, 0, false}}},
+        {keyDown(SDLK_KP_ENTER), {{KeyCode::enter, 0, false}}},
+        {keyDown(SDLK_ESCAPE), {{KeyCode::escape, 0, false}}},
+        {keyDown(SDLK_TAB), {{KeyCode::tab, 0, false}}},
+        {keyDown(SDLK_TAB, KMOD_LSHIFT), {{KeyCode::shiftTab, 0, false}}},
+        {keyDown(SDLK_UP), {{KeyCode::up, 0, false}}},
+        {keyDown(SDLK_DOWN), {{KeyCode::down, 0, false}}},
+        {keyDown(SDLK_LEFT), {{KeyCode::left, 0, false}}},
+        {keyDown(SDLK_RIGHT), {{KeyCode::right, 0, false}}},
+        {keyDown(SDLK_SPACE), {{KeyCode::space, 0, false}}},
+        {keyDown(SDLK_BACKSPACE), {{KeyCode::backspace, 0, false}}},
+        {keyDown(SDLK_s, KMOD_LALT), {{KeyCode::character, U's', true}}},
+        {textInput("S"), {{KeyCode::character, U'S', false}}},
+        {textInput("\xC3\xA4"), {{KeyCode::character, U'ä', false}}},
+        {textInput("\xE2\x82\xAC"), {{KeyCode::character, U'€', false}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(windowhelper::keyOf(c.event), c.expected) << c.event.type;

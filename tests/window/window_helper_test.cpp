@@ -1,4 +1,5 @@
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 
@@ -26,31 +27,31 @@ class WindowHelperTest : public testing::Test {
         program.emplace(ends[1]);
     }
 
-    std::vector<Message> answers() {
-        std::vector<Message> received;
-        program->receive([&](Message&& message) { received.push_back(std::move(message)); });
+    std::vector<FromWindow> answers() {
+        std::vector<FromWindow> received;
+        program->receive([&](FromWindow&& message) { received.push_back(std::move(message)); });
         return received;
     }
 
     int helperEnd = -1; // taken over by the window process
-    std::optional<MessageSocket> program;
+    std::optional<ProgramSocket> program;
 };
 
 TEST_F(WindowHelperTest, WithoutADisplayItAnswersSoAndEnds) {
     std::optional<SharedPicture> picture = SharedPicture::create();
     ASSERT_TRUE(picture);
     EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, dup(picture->fd())), 0);
-    EXPECT_EQ(answers(), (std::vector<Message>{FailedMessage{OpenFault::noDisplay}}));
+    EXPECT_EQ(answers(), (std::vector<FromWindow>{FailedMessage{OpenFault::noDisplay}}));
     EXPECT_TRUE(answers().empty());
-    EXPECT_EQ(program->state(), MessageSocket::State::closed); // its end closed with it
+    EXPECT_EQ(program->state(), ProgramSocket::State::closed); // its end closed with it
 }
 
 TEST_F(WindowHelperTest, DescriptorsThatAreNotWhatTheProgramPassesEndItAtOnce) {
     const int notAPicture = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, notAPicture), windowhelper::badStartStatus);
+    EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, notAPicture), windowlink::badStartStatus);
     EXPECT_TRUE(answers().empty());
     const int notASocket = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    EXPECT_EQ(windowhelper::runWindowHelper(notASocket, -1), windowhelper::badStartStatus);
+    EXPECT_EQ(windowhelper::runWindowHelper(notASocket, -1), windowlink::badStartStatus);
     close(notASocket);
 }
 

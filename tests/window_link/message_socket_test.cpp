@@ -8,9 +8,10 @@
 namespace {
 
 using namespace windowlink;
-using State = MessageSocket::State;
+using State = ProgramSocket::State;
 
-// One end as a MessageSocket, the other as a plain descriptor playing the peer.
+// The program's end as a ProgramSocket, the other as a plain descriptor
+// playing the window process.
 class MessageSocketTest : public testing::Test {
   protected:
     MessageSocketTest() {
@@ -25,45 +26,45 @@ class MessageSocketTest : public testing::Test {
         }
     }
 
-    std::vector<Message> receiveAll() {
-        std::vector<Message> received;
-        socket->receive([&](Message&& message) { received.push_back(std::move(message)); });
+    std::vector<FromWindow> receiveAll() {
+        std::vector<FromWindow> received;
+        socket->receive([&](FromWindow&& message) { received.push_back(std::move(message)); });
         return received;
     }
 
     // Everything the peer can read now, decoded.
-    std::vector<Message> peerReads() {
+    std::vector<ToWindow> peerReads() {
         std::uint8_t bytes[65536];
         ssize_t got;
         while ((got = recv(peer, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) {
             decoder.feed(bytes, static_cast<std::size_t>(got));
         }
-        std::vector<Message> messages;
+        std::vector<ToWindow> messages;
         while (auto message = decoder.next()) {
             messages.push_back(*message);
         }
         return messages;
     }
 
-    void peerSends(const std::vector<Message>& messages) {
+    void peerSends(const std::vector<FromWindow>& messages) {
         std::vector<std::uint8_t> wire;
-        for (const Message& m : messages) {
+        for (const FromWindow& m : messages) {
             appendMessage(wire, m);
         }
         ASSERT_EQ(write(peer, wire.data(), wire.size()), static_cast<ssize_t>(wire.size()));
     }
 
-    std::optional<MessageSocket> socket;
+    std::optional<ProgramSocket> socket;
     int peer = -1;
-    MessageDecoder decoder;
+    MessageDecoder<ToWindow> decoder;
 };
 
 TEST_F(MessageSocketTest, MessagesGoBothWays) {
     socket->send(TitleMessage{"TAVI"});
-    EXPECT_EQ(peerReads(), (std::vector<Message>{TitleMessage{"TAVI"}}));
-    peerSends({ReadyMessage{2}, KeyMessage{WindowKey::escape, 0, false}});
+    EXPECT_EQ(peerReads(), (std::vector<ToWindow>{TitleMessage{"TAVI"}}));
+    peerSends({ReadyMessage{2}, KeyMessage{{KeyCode::escape, 0, false}}});
     EXPECT_EQ(receiveAll(),
-              (std::vector<Message>{ReadyMessage{2}, KeyMessage{WindowKey::escape, 0, false}}));
+              (std::vector<FromWindow>{ReadyMessage{2}, KeyMessage{{KeyCode::escape, 0, false}}}));
     EXPECT_EQ(socket->state(), State::open);
     EXPECT_TRUE(receiveAll().empty()); // nothing more: no waiting either
 }
@@ -71,21 +72,21 @@ TEST_F(MessageSocketTest, MessagesGoBothWays) {
 TEST_F(MessageSocketTest, WhatTheSocketDoesNotTakeWaitsAndGoesWholeLater) {
     int small = 4096;
     setsockopt(socket->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
-    std::vector<Message> sent;
+    std::vector<ToWindow> sent;
     for (std::uint32_t i = 1; !socket->hasOutbox(); ++i) {
         ASSERT_LT(i, 10000u) << "the socket never filled";
         std::vector<PictureRect> rects(500, PictureRect{0, 0, 16, 16});
         sent.push_back(PresentMessage{i, rects});
         socket->send(sent.back()); // returns at once even when full
     }
-    std::vector<Message> received;
+    std::vector<ToWindow> received;
     while (socket->hasOutbox()) {
-        for (Message& m : peerReads()) {
+        for (ToWindow& m : peerReads()) {
             received.push_back(std::move(m));
         }
         socket->flush();
     }
-    for (Message& m : peerReads()) {
+    for (ToWindow& m : peerReads()) {
         received.push_back(std::move(m));
     }
     EXPECT_EQ(received, sent);
@@ -96,18 +97,20 @@ TEST_F(MessageSocketTest, APeerThatClosedIsSeenAfterItsLastMessages) {
     peerSends({ShownMessage{3, 42}});
     close(peer);
     peer = -1;
-    EXPECT_EQ(receiveAll(), (std::vector<Message>{ShownMessage{3, 42}}));
+    EXPECT_EQ(receiveAll(), (std::vector<FromWindow>{ShownMessage{3, 42}}));
     EXPECT_TRUE(receiveAll().empty()); // the end shows at the read after the last bytes
     EXPECT_EQ(socket->state(), State::closed);
 }
 
-TEST_F(MessageSocketTest, SendingToAPeerThatIsGoneRaisesNoSignalAndBreaksTheSocket) {
+TEST_F(MessageSocketTest, SendingToAPeerThatIsGoneRaisesNoSignalAndStillReadsWhatItSaidLast) {
+    peerSends({FailedMessage{OpenFault::noDisplay}});
     close(peer);
     peer = -1;
     // SIGPIPE's default action would end this test program.
     socket->send(TitleMessage{"TAVI"});
     socket->send(TitleMessage{"TAVI"});
-    EXPECT_EQ(socket->state(), State::broken);
+    EXPECT_EQ(socket->state(), State::closed);
+    EXPECT_EQ(receiveAll(), (std::vector<FromWindow>{FailedMessage{OpenFault::noDisplay}}));
 }
 
 TEST_F(MessageSocketTest, BytesThatBreakTheProtocolBreakTheSocket) {

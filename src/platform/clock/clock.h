@@ -20,6 +20,16 @@ class Clock {
     virtual std::int64_t nowMicros() = 0;
     // Sleeps until the monotonic time reaches the deadline (returns at once if it has).
     virtual void sleepUntilMicros(std::int64_t deadline) = 0;
+    // Sleeps until the deadline or until the descriptor has input to read,
+    // whichever comes first; true when it has input, or when a signal cut the
+    // sleep short (a continue after a stop, say, after which whoever reads
+    // the input repaints). A clock without descriptors (and any clock for a
+    // descriptor below 0) sleeps until the deadline.
+    virtual bool waitForInput(int fd, std::int64_t deadline) {
+        (void)fd;
+        sleepUntilMicros(deadline);
+        return false;
+    }
     // Waits ms milliseconds (0 included).
     virtual void delayMs(unsigned ms) { sleepUntilMicros(nowMicros() + std::int64_t{ms} * 1000); }
 };

@@ -1,7 +1,9 @@
 #include "platform/clock/system_clock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <poll.h>
 #include <thread>
 
 TimeOfDay SystemClock::timeOfDay() {
@@ -28,4 +30,29 @@ std::int64_t SystemClock::nowMicros() {
 void SystemClock::sleepUntilMicros(std::int64_t deadline) {
     using namespace std::chrono;
     std::this_thread::sleep_until(steady_clock::time_point(microseconds(deadline)));
+}
+
+bool SystemClock::waitForInput(int fd, std::int64_t deadline) {
+    if (fd < 0) {
+        sleepUntilMicros(deadline);
+        return false;
+    }
+    for (std::int64_t now = nowMicros(); now < deadline; now = nowMicros()) {
+        pollfd watched{fd, POLLIN, 0};
+        const std::int64_t left = deadline - now;
+        const timespec timeout{static_cast<time_t>(left / 1000000),
+                               static_cast<long>(left % 1000000 * 1000)};
+        const int ready = ppoll(&watched, 1, &timeout, nullptr);
+        if (ready > 0 && (watched.revents & POLLIN) != 0) {
+            return true;
+        }
+        if (ready < 0 && errno == EINTR) {
+            return true; // a signal: whoever reads the input sees to what it changed
+        }
+        if (ready != 0) {
+            sleepUntilMicros(deadline); // hung up, or a descriptor that cannot be watched
+            return false;
+        }
+    }
+    return false;
 }

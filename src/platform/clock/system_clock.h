@@ -8,4 +8,5 @@ class SystemClock final : public Clock {
     TimeOfDay timeOfDay() override;
     std::int64_t nowMicros() override;
     void sleepUntilMicros(std::int64_t deadline) override;
+    bool waitForInput(int fd, std::int64_t deadline) override;
 };

@@ -1,11 +1,9 @@
 #include "platform/web/canvas_device.h"
 
 #include "platform/clock/clock.h"
-#include "platform/gfx/film_sound.h"
 #include "platform/web/page_bridge.h"
 
 bool CanvasDevice::open(const gfx::FrameBuffer& buffer) {
-    buffer_ = &buffer;
     policy_.emplace(presenter_, buffer);
     policy_->start();
     return true;
@@ -21,8 +19,12 @@ void CanvasDevice::drawn() {
     policy_->drawn(currentClock().nowMicros());
 }
 
-void CanvasDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst) {
-    policy_->sleepUntil(deadlineMicros, presentFirst);
+gfx::DeviceInput CanvasDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst,
+                                          int hostInputFd) {
+    gfx::DeviceInput input;
+    input.hostInput =
+        policy_->sleepUntil(deadlineMicros, presentFirst, hostInputFd) || page::hasTerminalInput();
+    return input;
 }
 
 void CanvasDevice::showStatus(const gfx::FilmStatus& status) {
@@ -30,7 +32,6 @@ void CanvasDevice::showStatus(const gfx::FilmStatus& status) {
 }
 
 void CanvasDevice::tone(const gfx::ToneRequest& tone) {
-    if (!page::playTone(tone.hz, tone.durationMicros)) {
-        gfx::reportSoundFault(gfx::SoundFault::noAudioDevice);
-    }
+    soundFault_ = page::playTone(tone.hz, tone.durationMicros) ? gfx::SoundFault::none
+                                                               : gfx::SoundFault::noAudioDevice;
 }

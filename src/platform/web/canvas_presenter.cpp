@@ -1,6 +1,6 @@
 #include "platform/web/canvas_presenter.h"
 
-#include "platform/gfx/palette.h"
+#include "platform/picture/palette.h"
 #include "platform/web/page_bridge.h"
 
 void CanvasPresenter::present(const gfx::FrameBuffer& buffer) {
@@ -15,4 +15,8 @@ void CanvasPresenter::present(const gfx::FrameBuffer& buffer) {
         *out++ = 255;
     }
     page::showPicture(rgba_.data(), gfx::screenWidth, gfx::screenHeight);
+}
+
+bool CanvasPresenter::hasInput() const {
+    return page::hasTerminalInput();
 }

@@ -21,6 +21,10 @@ EM_JS(char*, taviTakeInput, (), {
     return pointer;
 });
 
+EM_JS(int, taviHasInput, (), {
+    return taviPage.hasInput() ? 1 : 0;
+});
+
 EM_JS(void, taviShowPicture, (const std::uint8_t* rgba, int width, int height), {
     taviPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
@@ -62,6 +66,10 @@ std::optional<std::string> takeTerminalInput() {
     std::string text(input);
     std::free(input);
     return text;
+}
+
+bool hasTerminalInput() {
+    return taviHasInput() != 0;
 }
 
 void showPicture(const std::uint8_t* rgba, int width, int height) {

@@ -13,6 +13,8 @@ namespace page {
 void writeTerminal(std::string_view output);
 // The next input the terminal reported (one key, paste or mouse report), if any.
 std::optional<std::string> takeTerminalInput();
+// Whether the terminal reported input that was not taken yet.
+bool hasTerminalInput();
 // Shows a 640x480 picture of RGBA pixels on the canvas.
 void showPicture(const std::uint8_t* rgba, int width, int height);
 // Hides the canvas and shows the terminal alone.

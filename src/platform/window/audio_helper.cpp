@@ -2,6 +2,7 @@
 
 #include "platform/window/sound_player.h"
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 
 #include <SDL.h>
@@ -12,12 +13,12 @@ namespace windowhelper {
 
 namespace {
 // Plays the tones that come until the program closes its end.
-void playTones(windowlink::MessageSocket& link, SoundPlayer& sound) {
+void playTones(windowlink::WindowSocket& link, SoundPlayer& sound) {
     bool misused = false;
-    while (link.state() == windowlink::MessageSocket::State::open && !misused) {
+    while (link.state() == windowlink::WindowSocket::State::open && !misused) {
         pollfd wait{link.fd(), static_cast<short>(POLLIN | (link.hasOutbox() ? POLLOUT : 0)), 0};
         poll(&wait, 1, -1);
-        link.receive([&](windowlink::Message&& message) {
+        link.receive([&](windowlink::ToWindow&& message) {
             if (const auto* tone = std::get_if<windowlink::ToneMessage>(&message)) {
                 sound.play(*tone);
             } else {
@@ -31,10 +32,10 @@ void playTones(windowlink::MessageSocket& link, SoundPlayer& sound) {
 
 int runAudioHelper(int socketFd) {
     if (!isStreamSocket(socketFd)) {
-        return badStartStatus;
+        return windowlink::badStartStatus;
     }
-    windowlink::MessageSocket link(socketFd);
-    SoundPlayer sound([&link](const windowlink::Message& message) { link.send(message); });
+    windowlink::WindowSocket link(socketFd);
+    SoundPlayer sound([&link](const windowlink::FromWindow& message) { link.send(message); });
     sound.open();
     playTones(link, sound);
     if (sound.playing()) {

@@ -1,13 +1,11 @@
 #pragma once
 
 // The window process in its mode for sound alone (started as
-// "tavi-window --audio"), for films that play without a window: no display
-// is needed and no window opens. With the socket as descriptor 3 it opens
+// with windowlink::audioOnlyArgument), for films that play without a window:
+// no display is needed and no window opens. With the socket alone it opens
 // the audio device, answers with a SoundMessage, plays every ToneMessage and
 // ends when the program closes its end of the socket.
 namespace windowhelper {
-
-inline constexpr const char* audioOnlyArgument = "--audio";
 
 // Runs the sound alone on the socket; returns the exit status when it had
 // no audio device, and ends the process itself (status 0) when it had one.

@@ -1,5 +1,6 @@
 #include "platform/window/audio_helper.h"
 #include "platform/window/window_helper.h"
+#include "platform/window_link/launch.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -31,10 +32,10 @@ int main(int argc, char** argv) {
     // Keys typed into the film's window are for the dialogs that follow,
     // which take no composed characters: an empty table does.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
-    if (argc == 2 && std::strcmp(argv[1], windowhelper::audioOnlyArgument) == 0) {
-        return windowhelper::runAudioHelper(windowhelper::socketDescriptor);
+    if (argc == 2 && std::strcmp(argv[1], windowlink::audioOnlyArgument) == 0) {
+        return windowhelper::runAudioHelper(windowlink::socketDescriptor);
     }
     useUtf8CharacterType();
-    return windowhelper::runWindowHelper(windowhelper::socketDescriptor,
-                                         windowhelper::pictureDescriptor);
+    return windowhelper::runWindowHelper(windowlink::socketDescriptor,
+                                         windowlink::pictureDescriptor);
 }

@@ -145,8 +145,9 @@ void PictureWindow::showAll(const std::uint8_t* picture) {
     show(picture, {{0, 0, pictureWidth, pictureHeight}});
 }
 
-void PictureWindow::pumpEvents(const std::uint8_t* picture,
-                               const std::function<void(const windowlink::Message&)>& onMessage) {
+void PictureWindow::pumpEvents(
+    const std::uint8_t* picture,
+    const std::function<void(const windowlink::FromWindow&)>& onMessage) {
     bool lostPicture = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -40,7 +40,7 @@ class PictureWindow {
     // onMessage, and a picture the display has lost (exposed, resized) is
     // drawn again.
     void pumpEvents(const std::uint8_t* picture,
-                    const std::function<void(const windowlink::Message&)>& onMessage);
+                    const std::function<void(const windowlink::FromWindow&)>& onMessage);
 
   private:
     PictureWindow() = default;

@@ -5,30 +5,30 @@
 namespace windowhelper {
 
 namespace {
+using windowlink::KeyCode;
 using windowlink::KeyMessage;
-using windowlink::WindowKey;
 
-std::optional<WindowKey> specialKey(SDL_Keycode code, bool shift) {
+std::optional<KeyCode> specialKey(SDL_Keycode code, bool shift) {
     switch (code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return WindowKey::enter;
+        return KeyCode::enter;
     case SDLK_ESCAPE:
-        return WindowKey::escape;
+        return KeyCode::escape;
     case SDLK_TAB:
-        return shift ? WindowKey::shiftTab : WindowKey::tab;
+        return shift ? KeyCode::shiftTab : KeyCode::tab;
     case SDLK_UP:
-        return WindowKey::up;
+        return KeyCode::up;
     case SDLK_DOWN:
-        return WindowKey::down;
+        return KeyCode::down;
     case SDLK_LEFT:
-        return WindowKey::left;
+        return KeyCode::left;
     case SDLK_RIGHT:
-        return WindowKey::right;
+        return KeyCode::right;
     case SDLK_SPACE:
-        return WindowKey::space;
+        return KeyCode::space;
     case SDLK_BACKSPACE:
-        return WindowKey::backspace;
+        return KeyCode::backspace;
     default:
         return std::nullopt;
     }
@@ -38,11 +38,11 @@ std::optional<KeyMessage> fromKeyDown(const SDL_KeyboardEvent& key) {
     const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if (auto special = specialKey(key.keysym.sym, shift)) {
-        return KeyMessage{*special, 0, alt};
+        return KeyMessage{{*special, 0, alt}};
     }
     const SDL_Keycode code = key.keysym.sym;
     if (alt && ((code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9))) {
-        return KeyMessage{WindowKey::character, static_cast<char32_t>(code), true};
+        return KeyMessage{{KeyCode::character, static_cast<char32_t>(code), true}};
     }
     return std::nullopt; // printable keys arrive as text input
 }
@@ -87,7 +87,7 @@ std::optional<KeyMessage> fromTextInput(const SDL_TextInputEvent& input) {
     if (!character || *character == U' ' || (SDL_GetModState() & KMOD_ALT) != 0) {
         return std::nullopt; // Space and Alt combinations came as key events
     }
-    return KeyMessage{WindowKey::character, *character, false};
+    return KeyMessage{{KeyCode::character, *character, false}};
 }
 } // namespace
 

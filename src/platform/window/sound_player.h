@@ -13,7 +13,7 @@ namespace windowhelper {
 // SoundMessage. Without a device every tone is dropped.
 class SoundPlayer {
   public:
-    using Tell = std::function<void(const windowlink::Message&)>;
+    using Tell = std::function<void(const windowlink::FromWindow&)>;
 
     explicit SoundPlayer(Tell tell) : tell_(std::move(tell)) {}
 

@@ -2,6 +2,7 @@
 
 #include "platform/window/picture_window.h"
 #include "platform/window/sound_player.h"
+#include "platform/window_link/launch.h"
 #include "platform/window_link/message_socket.h"
 #include "platform/window_link/shared_picture.h"
 #include "platform/window_link/tile_mask.h"
@@ -31,8 +32,8 @@ std::int64_t monotonicMicros() {
 }
 
 // Sends what waits in the outbox before the process ends, for a while at most.
-void sendLastWords(MessageSocket& link) {
-    while (link.hasOutbox() && link.state() != MessageSocket::State::broken) {
+void sendLastWords(WindowSocket& link) {
+    while (link.hasOutbox() && link.state() != WindowSocket::State::broken) {
         pollfd wait{link.fd(), POLLOUT, 0};
         if (poll(&wait, 1, lastWordsTimeoutMs) <= 0) {
             return;
@@ -44,29 +45,29 @@ void sendLastWords(MessageSocket& link) {
 // One window from Ready to the end of the program's socket.
 class Session {
   public:
-    Session(MessageSocket& link, const SharedPicture& picture, PictureWindow& window)
+    Session(WindowSocket& link, const SharedPicture& picture, PictureWindow& window)
         : link_(link), picture_(picture), window_(window),
-          sound_([&link](const Message& message) { link.send(message); }) {}
+          sound_([&link](const FromWindow& message) { link.send(message); }) {}
 
     // Sleeps until a message comes, the display has an event or the outbox
     // can go on: window events are all handled before each wait.
     void run() {
         const int display = window_.displayConnection();
-        while (link_.state() == MessageSocket::State::open && !misused_) {
+        while (link_.state() == WindowSocket::State::open && !misused_) {
             pollfd waits[2] = {
                 {link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)), 0},
                 {display, POLLIN, 0}};
             poll(waits, display >= 0 ? 2 : 1, display >= 0 ? displayWaitMs : pumpIntervalMs);
-            link_.receive([this](Message&& message) { handle(std::move(message)); });
+            link_.receive([this](ToWindow&& message) { handle(std::move(message)); });
             showChanges();
             window_.pumpEvents(picture_.pixels(),
-                               [this](const Message& message) { link_.send(message); });
+                               [this](const FromWindow& message) { link_.send(message); });
             link_.flush();
         }
     }
 
   private:
-    void handle(Message&& message) {
+    void handle(ToWindow&& message) {
         if (auto* present = std::get_if<PresentMessage>(&message)) {
             for (const PictureRect& rect : present->rects) {
                 changed_.mark(rect);
@@ -101,7 +102,7 @@ class Session {
         }
     }
 
-    MessageSocket& link_;
+    WindowSocket& link_;
     const SharedPicture& picture_;
     PictureWindow& window_;
     SoundPlayer sound_;
@@ -112,7 +113,7 @@ class Session {
     bool misused_ = false;
 };
 
-int failWith(MessageSocket& link, OpenFault fault) {
+int failWith(WindowSocket& link, OpenFault fault) {
     link.send(FailedMessage{fault});
     sendLastWords(link);
     SDL_Quit();
@@ -128,12 +129,12 @@ bool isStreamSocket(int fd) {
 
 int runWindowHelper(int socketFd, int pictureFd) {
     if (!isStreamSocket(socketFd)) {
-        return badStartStatus;
+        return windowlink::badStartStatus;
     }
-    MessageSocket link(socketFd);
+    WindowSocket link(socketFd);
     std::optional<SharedPicture> picture = SharedPicture::openForReading(pictureFd);
     if (!picture) {
-        return badStartStatus;
+        return windowlink::badStartStatus;
     }
     if (!startVideo()) {
         return failWith(link, OpenFault::noDisplay);

@@ -3,8 +3,8 @@
 // The window process: shows the picture that the program shares with it in
 // a window and sends back the keys typed into it.
 //
-// The program starts it with the socket to talk over as descriptor 3 and the
-// shared picture as descriptor 4, its standard streams on /dev/null. It opens
+// The program starts it (window_link/launch.h) with the socket to talk over
+// and the shared picture, its standard streams on /dev/null. It opens
 // the window and answers Ready (or Failed, and ends), then shows every
 // present and answers Shown, and plays every tone (the first opens the audio
 // device and is answered with a SoundMessage), until the program closes its
@@ -12,12 +12,6 @@
 // When the display goes away, Xlib ends this process; the program sees its
 // end of the socket close and goes on without it.
 namespace windowhelper {
-
-inline constexpr int socketDescriptor = 3;
-inline constexpr int pictureDescriptor = 4;
-
-// Exit status when the descriptors are not what the program passes.
-inline constexpr int badStartStatus = 2;
 
 // Whether the descriptor is a stream socket, as the program passes.
 bool isStreamSocket(int fd);

@@ -13,14 +13,24 @@ bool wouldBlock(int error) {
 }
 } // namespace
 
-MessageSocket::~MessageSocket() {
+template <typename Outgoing, typename Incoming>
+MessageSocket<Outgoing, Incoming>::~MessageSocket() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
 }
 
-void MessageSocket::send(const Message& message) {
-    if (state_ == State::broken) {
+template <typename Outgoing, typename Incoming>
+typename MessageSocket<Outgoing, Incoming>::State MessageSocket<Outgoing, Incoming>::state() const {
+    if (broken_) {
+        return State::broken;
+    }
+    return readEnded_ || writeEnded_ ? State::closed : State::open;
+}
+
+template <typename Outgoing, typename Incoming>
+void MessageSocket<Outgoing, Incoming>::send(const Outgoing& message) {
+    if (broken_ || writeEnded_) {
         return;
     }
     if (sent_ == outbox_.size()) {
@@ -31,8 +41,8 @@ void MessageSocket::send(const Message& message) {
     flush();
 }
 
-void MessageSocket::flush() {
-    while (state_ != State::broken && sent_ < outbox_.size()) {
+template <typename Outgoing, typename Incoming> void MessageSocket<Outgoing, Incoming>::flush() {
+    while (!broken_ && !writeEnded_ && sent_ < outbox_.size()) {
         const ssize_t written = ::send(fd_, outbox_.data() + sent_, outbox_.size() - sent_,
                                        MSG_NOSIGNAL | MSG_DONTWAIT);
         if (written > 0) {
@@ -42,36 +52,42 @@ void MessageSocket::flush() {
         } else if (written < 0 && wouldBlock(errno)) {
             return;
         } else {
-            state_ = State::broken; // EPIPE, ECONNRESET...: the peer is gone
+            writeEnded_ = true; // EPIPE, ECONNRESET...: the peer is gone
         }
     }
 }
 
-void MessageSocket::receive(const std::function<void(Message&&)>& handler) {
+template <typename Outgoing, typename Incoming>
+void MessageSocket<Outgoing, Incoming>::receive(const std::function<void(Incoming&&)>& handler) {
     std::array<std::uint8_t, 16384> bytes{};
-    while (state_ == State::open) {
+    while (!broken_ && !readEnded_) {
         const ssize_t got = ::recv(fd_, bytes.data(), bytes.size(), MSG_DONTWAIT);
         if (got > 0) {
             decoder_.feed(bytes.data(), static_cast<std::size_t>(got));
         } else if (got == 0) {
-            state_ = State::closed;
+            readEnded_ = true;
         } else if (errno == EINTR) {
             continue;
         } else if (wouldBlock(errno)) {
             break;
+        } else if (errno == ECONNRESET) {
+            readEnded_ = true;
         } else {
-            state_ = State::broken;
+            broken_ = true;
         }
         while (auto message = decoder_.next()) {
             handler(std::move(*message));
         }
         if (decoder_.failed()) {
-            state_ = State::broken;
+            broken_ = true;
         }
         if (got > 0 && static_cast<std::size_t>(got) < bytes.size()) {
             break; // all there was: no second call only to hear so
         }
     }
 }
+
+template class MessageSocket<ToWindow, FromWindow>;
+template class MessageSocket<FromWindow, ToWindow>;
 
 } // namespace windowlink

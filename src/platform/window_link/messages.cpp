@@ -1,163 +1,178 @@
 #include "platform/window_link/messages.h"
 
 #include <cstring>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace windowlink {
 
 namespace {
 
-enum Kind : std::uint8_t {
-    presentKind = 1,
-    titleKind = 2,
-    paletteKind = 3,
-    toneKind = 4,
-    readyKind = 16,
-    failedKind = 17,
-    shownKind = 18,
-    keyKind = 19,
-    closeRequestKind = 20,
-    soundKind = 21,
-};
-
+// The longest payload: a present with a rectangle for every tile.
 constexpr std::size_t rectBytes = 8;
 constexpr std::size_t maxPayloadBytes = 8 + maxPresentRects * rectBytes;
 
-template <typename T> void put(std::vector<std::uint8_t>& wire, T value) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-    wire.insert(wire.end(), bytes, bytes + sizeof value);
-}
+// Writes the fields of a message as its walk lists them.
+class Writer {
+  public:
+    explicit Writer(std::vector<std::uint8_t>& wire) : wire_(wire) {}
 
-template <typename T> T get(const std::uint8_t* bytes) {
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-// The payload of each message, written after its header.
-struct PayloadWriter {
-    std::vector<std::uint8_t>& wire;
-
-    std::uint8_t operator()(const PaletteMessage& m) const {
-        for (const auto& colour : m.colours) {
-            wire.insert(wire.end(), colour.begin(), colour.end());
+    template <typename T> void number(const T& value, T = {}, T = {}) { put(value); }
+    template <typename E> void choice(const E& value, E, E) {
+        put(static_cast<std::underlying_type_t<E>>(value));
+    }
+    void flag(bool value) { put(std::uint8_t{value ? std::uint8_t{1} : std::uint8_t{0}}); }
+    void padding(std::size_t bytes) { wire_.insert(wire_.end(), bytes, 0); }
+    void text(const std::string& value, std::size_t maxBytes) {
+        const std::size_t length = std::min(value.size(), maxBytes);
+        wire_.insert(wire_.end(), value.begin(), value.begin() + static_cast<long>(length));
+    }
+    template <typename T, typename Each>
+    void list(const std::vector<T>& items, std::size_t maxItems, Each each) {
+        const std::size_t count = std::min(items.size(), maxItems);
+        put(static_cast<std::uint32_t>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            each(items[i]);
         }
-        return paletteKind;
     }
-    std::uint8_t operator()(const PresentMessage& m) const {
-        put(wire, m.sequence);
-        put(wire, static_cast<std::uint32_t>(m.rects.size()));
-        for (const PictureRect& r : m.rects) {
-            put(wire, r.x);
-            put(wire, r.y);
-            put(wire, r.width);
-            put(wire, r.height);
-        }
-        return presentKind;
+    void check(bool) {}
+
+  private:
+    template <typename T> void put(const T& value) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        wire_.insert(wire_.end(), bytes, bytes + sizeof value);
     }
-    std::uint8_t operator()(const TitleMessage& m) const {
-        const std::size_t length = std::min(m.text.size(), maxTitleBytes);
-        wire.insert(wire.end(), m.text.begin(), m.text.begin() + static_cast<long>(length));
-        return titleKind;
-    }
-    std::uint8_t operator()(const ReadyMessage& m) const {
-        put(wire, m.scale);
-        put(wire, std::uint16_t{0});
-        return readyKind;
-    }
-    std::uint8_t operator()(const FailedMessage& m) const {
-        put(wire, static_cast<std::uint8_t>(m.fault));
-        return failedKind;
-    }
-    std::uint8_t operator()(const ShownMessage& m) const {
-        put(wire, m.sequence);
-        put(wire, std::uint32_t{0});
-        put(wire, m.shownMicros);
-        return shownKind;
-    }
-    std::uint8_t operator()(const CloseRequestMessage&) const { return closeRequestKind; }
-    std::uint8_t operator()(const ToneMessage& m) const {
-        put(wire, m.hz);
-        put(wire, std::uint16_t{0});
-        put(wire, m.durationMicros);
-        return toneKind;
-    }
-    std::uint8_t operator()(const SoundMessage& m) const {
-        put(wire, static_cast<std::uint8_t>(m.state));
-        return soundKind;
-    }
-    std::uint8_t operator()(const KeyMessage& m) const {
-        put(wire, static_cast<std::uint8_t>(m.key));
-        put(wire, static_cast<std::uint8_t>(m.alt ? 1 : 0));
-        put(wire, std::uint16_t{0});
-        put(wire, static_cast<std::uint32_t>(m.character));
-        return keyKind;
-    }
+
+    std::vector<std::uint8_t>& wire_;
 };
 
-std::optional<Message> decodePresent(const std::uint8_t* p, std::size_t length) {
-    if (length < 8) {
-        return std::nullopt;
+// Reads the fields of a message as its walk lists them, and refuses what
+// breaks their ranges, padding that is not zero, or a payload that ends
+// before or after its fields.
+class Reader {
+  public:
+    Reader(const std::uint8_t* payload, std::size_t length) : at_(payload), left_(length) {}
+
+    template <typename T>
+    void number(T& value, T low = std::numeric_limits<T>::lowest(),
+                T high = std::numeric_limits<T>::max()) {
+        take(value);
+        check(value >= low && value <= high);
     }
-    PresentMessage m;
-    m.sequence = get<std::uint32_t>(p);
-    const std::uint32_t count = get<std::uint32_t>(p + 4);
-    if (count > maxPresentRects || length != 8 + count * rectBytes) {
-        return std::nullopt;
+    template <typename E> void choice(E& value, E low, E high) {
+        using Raw = std::underlying_type_t<E>;
+        Raw raw{};
+        take(raw);
+        check(raw >= static_cast<Raw>(low) && raw <= static_cast<Raw>(high));
+        value = static_cast<E>(raw);
     }
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint8_t* r = p + 8 + i * rectBytes;
-        const PictureRect rect{get<std::uint16_t>(r), get<std::uint16_t>(r + 2),
-                               get<std::uint16_t>(r + 4), get<std::uint16_t>(r + 6)};
-        if (!insidePicture(rect)) {
-            return std::nullopt;
+    void flag(bool& value) {
+        std::uint8_t raw = 0;
+        take(raw);
+        check(raw <= 1);
+        value = raw == 1;
+    }
+    void padding(std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            std::uint8_t zero = 0;
+            take(zero);
+            check(zero == 0);
         }
-        m.rects.push_back(rect);
     }
-    return m;
-}
+    void text(std::string& value, std::size_t maxBytes) {
+        check(left_ <= maxBytes);
+        value.assign(reinterpret_cast<const char*>(at_), ok_ ? left_ : 0);
+        at_ += left_;
+        left_ = 0;
+    }
+    template <typename T, typename Each>
+    void list(std::vector<T>& items, std::size_t maxItems, Each each) {
+        std::uint32_t count = 0;
+        take(count);
+        check(count <= maxItems);
+        for (std::uint32_t i = 0; ok_ && i < count; ++i) {
+            each(items.emplace_back());
+        }
+    }
+    void check(bool holds) { ok_ = ok_ && holds; }
 
-std::optional<Message> decodeKey(const std::uint8_t* p, std::size_t length) {
-    if (length != 8 || p[0] > static_cast<std::uint8_t>(WindowKey::backspace) || p[1] > 1) {
-        return std::nullopt;
-    }
-    const std::uint32_t character = get<std::uint32_t>(p + 4);
-    if (character > 0x10FFFF) {
-        return std::nullopt;
-    }
-    return KeyMessage{static_cast<WindowKey>(p[0]), static_cast<char32_t>(character), p[1] == 1};
-}
+    // Whether every field was in its range and the payload held them exactly.
+    bool complete() const { return ok_ && left_ == 0; }
 
-std::optional<Message> decodeTone(const std::uint8_t* p, std::size_t length) {
-    if (length != 8 || get<std::uint16_t>(p + 2) != 0) {
-        return std::nullopt;
+  private:
+    template <typename T> void take(T& value) {
+        if (left_ < sizeof value) {
+            ok_ = false;
+            left_ = 0;
+            return;
+        }
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        left_ -= sizeof value;
     }
-    const ToneMessage tone{get<std::uint16_t>(p), get<std::uint32_t>(p + 4)};
-    if (tone.hz < minToneHz || tone.hz > maxToneHz || tone.durationMicros == 0 ||
-        tone.durationMicros > maxToneMicros) {
-        return std::nullopt;
-    }
-    return tone;
-}
 
-std::optional<Message> decodeSound(const std::uint8_t* p, std::size_t length) {
-    if (length != 1 || (p[0] != 1 && p[0] != 2)) {
-        return std::nullopt;
-    }
-    return SoundMessage{static_cast<SoundState>(p[0])};
-}
+    const std::uint8_t* at_;
+    std::size_t left_;
+    bool ok_ = true;
+};
 
-} // namespace
-
-void appendMessage(std::vector<std::uint8_t>& wire, const Message& message) {
+template <typename Message> void append(std::vector<std::uint8_t>& wire, const Message& message) {
     const std::size_t start = wire.size();
     wire.resize(start + headerBytes, 0);
-    const std::uint8_t kind = std::visit(PayloadWriter{wire}, message);
-    wire[start] = kind;
+    std::visit(
+        [&wire, start](const auto& m) {
+            wire[start] = m.kind;
+            Writer writer(wire);
+            m.walk(m, writer);
+        },
+        message);
     const auto length = static_cast<std::uint32_t>(wire.size() - start - headerBytes);
     std::memcpy(wire.data() + start + 4, &length, sizeof length);
 }
 
-void MessageDecoder::feed(const std::uint8_t* bytes, std::size_t count) {
+// Reads the payload as the alternative of that kind into the message, if the
+// kind is its own: true once read, false for a payload its walk refuses.
+template <typename Alternative, typename Message>
+bool decodeAs(std::uint8_t kind, const std::uint8_t* payload, std::size_t length, Message& message,
+              bool& known) {
+    if (kind != Alternative::kind) {
+        return true;
+    }
+    known = true;
+    Alternative& alternative = message.template emplace<Alternative>();
+    Reader reader(payload, length);
+    Alternative::walk(alternative, reader);
+    return reader.complete();
+}
+
+// The message of that kind among the alternatives of one direction, read
+// from its payload into the message; false for a kind of no alternative, or
+// a payload the message's walk refuses.
+template <typename Message>
+bool decode(std::uint8_t kind, const std::uint8_t* payload, std::size_t length, Message& message) {
+    bool known = false;
+    const bool read = [&]<std::size_t... index>(std::index_sequence<index...>) {
+        return (decodeAs<std::variant_alternative_t<index, Message>>(kind, payload, length, message,
+                                                                     known) &&
+                ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<Message>>{});
+    return known && read;
+}
+
+} // namespace
+
+void appendMessage(std::vector<std::uint8_t>& wire, const ToWindow& message) {
+    append(wire, message);
+}
+
+void appendMessage(std::vector<std::uint8_t>& wire, const FromWindow& message) {
+    append(wire, message);
+}
+
+template <typename Message>
+void MessageDecoder<Message>::feed(const std::uint8_t* bytes, std::size_t count) {
     if (failed_) {
         return;
     }
@@ -167,12 +182,13 @@ void MessageDecoder::feed(const std::uint8_t* bytes, std::size_t count) {
     buffer_.insert(buffer_.end(), bytes, bytes + count);
 }
 
-std::optional<Message> MessageDecoder::next() {
+template <typename Message> std::optional<Message> MessageDecoder<Message>::next() {
     if (failed_ || buffer_.size() - read_ < headerBytes) {
         return std::nullopt;
     }
     const std::uint8_t* header = buffer_.data() + read_;
-    const std::uint32_t length = get<std::uint32_t>(header + 4);
+    std::uint32_t length = 0;
+    std::memcpy(&length, header + 4, sizeof length);
     if (header[1] != 0 || header[2] != 0 || header[3] != 0 || length > maxPayloadBytes) {
         failed_ = true;
         return std::nullopt;
@@ -180,8 +196,8 @@ std::optional<Message> MessageDecoder::next() {
     if (buffer_.size() - read_ < headerBytes + length) {
         return std::nullopt;
     }
-    std::optional<Message> message = decode(header[0], header + headerBytes, length);
-    if (!message) {
+    std::optional<Message> message{std::in_place};
+    if (!decode(header[0], header + headerBytes, length, *message)) {
         failed_ = true;
         return std::nullopt;
     }
@@ -189,55 +205,7 @@ std::optional<Message> MessageDecoder::next() {
     return message;
 }
 
-std::optional<Message> MessageDecoder::decode(std::uint8_t kind, const std::uint8_t* payload,
-                                              std::size_t length) {
-    switch (kind) {
-    case presentKind:
-        return decodePresent(payload, length);
-    case titleKind:
-        if (length > maxTitleBytes) {
-            return std::nullopt;
-        }
-        return TitleMessage{std::string(reinterpret_cast<const char*>(payload), length)};
-    case paletteKind: {
-        if (length != 3 * paletteColours) {
-            return std::nullopt;
-        }
-        PaletteMessage m;
-        for (std::size_t i = 0; i < m.colours.size(); ++i) {
-            std::memcpy(m.colours[i].data(), payload + 3 * i, 3);
-        }
-        return m;
-    }
-    case readyKind:
-        if (length != 4 || get<std::uint16_t>(payload) == 0) {
-            return std::nullopt;
-        }
-        return ReadyMessage{get<std::uint16_t>(payload)};
-    case failedKind:
-        if (length != 1 || (payload[0] != 1 && payload[0] != 2)) {
-            return std::nullopt;
-        }
-        return FailedMessage{static_cast<OpenFault>(payload[0])};
-    case shownKind:
-        if (length != 16) {
-            return std::nullopt;
-        }
-        return ShownMessage{get<std::uint32_t>(payload), get<std::int64_t>(payload + 8)};
-    case keyKind:
-        return decodeKey(payload, length);
-    case closeRequestKind:
-        if (length != 0) {
-            return std::nullopt;
-        }
-        return CloseRequestMessage{};
-    case toneKind:
-        return decodeTone(payload, length);
-    case soundKind:
-        return decodeSound(payload, length);
-    default:
-        return std::nullopt;
-    }
-}
+template class MessageDecoder<ToWindow>;
+template class MessageDecoder<FromWindow>;
 
 } // namespace windowlink

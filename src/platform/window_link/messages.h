@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/window_link/keys.h"
 #include "platform/window_link/picture.h"
+#include "platform/window_link/tile_mask.h"
 
 #include <algorithm>
 #include <array>
@@ -10,37 +12,105 @@
 #include <variant>
 #include <vector>
 
-// The messages between the program and its window process. Each goes over the
-// socket as a header of eight bytes (kind, three zero bytes, payload length)
-// and its payload, in the byte order of the machine both run on.
+// The messages between the program and its window process, one type for each
+// direction. Each goes over the socket as a header of eight bytes (kind,
+// three zero bytes, payload length) and its payload, in the byte order of
+// the machine both run on. Every message lists its fields once, with their
+// ranges, in walk(): the one writer and the one reader (messages.cpp) walk
+// that list, and the reader refuses a value out of its range, padding that
+// is not zero, and a payload of any other length.
 namespace windowlink {
 
 inline constexpr int paletteColours = 16;
+inline constexpr std::size_t maxTitleBytes = 256;
+// One rectangle per tile of 16x16 pixels is the most a present can carry.
+inline constexpr std::size_t maxPresentRects = std::size_t{tilesWide} * tilesHigh;
 
-// To the window, before the first present: the colour of each palette index
-// as red, green and blue.
+// --- To the window ---------------------------------------------------------
+
+// Before the first present: the colour of each palette index as red, green
+// and blue.
 struct PaletteMessage {
+    static constexpr std::uint8_t kind = 3;
     std::array<std::array<std::uint8_t, 3>, paletteColours> colours{};
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        for (auto& colour : m.colours) {
+            for (auto& part : colour) {
+                w.number(part);
+            }
+        }
+    }
     friend bool operator==(const PaletteMessage&, const PaletteMessage&) = default;
 };
 
-// To the window: the rectangles of the shared picture that changed; the
-// window shows them and answers with ShownMessage of the same sequence.
+// The rectangles of the shared picture that changed; the window shows them
+// and answers with a ShownMessage of the same sequence.
 struct PresentMessage {
+    static constexpr std::uint8_t kind = 1;
     std::uint32_t sequence = 0;
     std::vector<PictureRect> rects;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.number(m.sequence);
+        w.list(m.rects, maxPresentRects, [&w](auto& rect) {
+            w.number(rect.x);
+            w.number(rect.y);
+            w.number(rect.width);
+            w.number(rect.height);
+            w.check(insidePicture(rect));
+        });
+    }
     friend bool operator==(const PresentMessage&, const PresentMessage&) = default;
 };
 
-// To the window: its title (UTF-8).
+// Its title (UTF-8).
 struct TitleMessage {
+    static constexpr std::uint8_t kind = 2;
     std::string text;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.text(m.text, maxTitleBytes);
+    }
     friend bool operator==(const TitleMessage&, const TitleMessage&) = default;
 };
 
-// From the window: it stands on the display, scaled by that factor.
+inline constexpr std::uint16_t minToneHz = 20;
+inline constexpr std::uint16_t maxToneHz = 20000;
+inline constexpr std::uint32_t maxToneMicros = 1000000;
+
+// Play a tone of that pitch and length, mixed with whatever sounds already.
+// The first one opens the audio device.
+struct ToneMessage {
+    static constexpr std::uint8_t kind = 4;
+    std::uint16_t hz = 440;
+    std::uint32_t durationMicros = 0;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.number(m.hz, minToneHz, maxToneHz);
+        w.padding(2);
+        w.number(m.durationMicros, std::uint32_t{1}, maxToneMicros);
+    }
+    friend bool operator==(const ToneMessage&, const ToneMessage&) = default;
+};
+
+// The tone within the limits the window process takes.
+inline ToneMessage toneWithinLimits(int hz, std::int64_t micros) {
+    return {static_cast<std::uint16_t>(std::clamp<int>(hz, minToneHz, maxToneHz)),
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(micros, 1, maxToneMicros))};
+}
+
+// --- From the window -------------------------------------------------------
+
+// It stands on the display, scaled by that factor.
 struct ReadyMessage {
+    static constexpr std::uint8_t kind = 16;
     std::uint16_t scale = 1;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.number(m.scale, std::uint16_t{1}, std::uint16_t{64});
+        w.padding(2);
+    }
     friend bool operator==(const ReadyMessage&, const ReadyMessage&) = default;
 };
 
@@ -49,93 +119,87 @@ enum class OpenFault : std::uint8_t {
     noWindow = 2,  // the display refused the window
 };
 
-// From the window process: no window; it ends.
+// No window; the process ends.
 struct FailedMessage {
+    static constexpr std::uint8_t kind = 17;
     OpenFault fault = OpenFault::noDisplay;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.choice(m.fault, OpenFault::noDisplay, OpenFault::noWindow);
+    }
     friend bool operator==(const FailedMessage&, const FailedMessage&) = default;
 };
 
-// From the window: the present of that sequence (and every earlier one) is on
-// the display since that monotonic time (CLOCK_MONOTONIC, microseconds).
+// The present of that sequence (and every earlier one) is on the display
+// since that monotonic time (CLOCK_MONOTONIC, microseconds).
 struct ShownMessage {
+    static constexpr std::uint8_t kind = 18;
     std::uint32_t sequence = 0;
     std::int64_t shownMicros = 0;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.number(m.sequence);
+        w.padding(4);
+        w.number(m.shownMicros);
+    }
     friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
 };
 
-enum class WindowKey : std::uint8_t {
-    character,
-    enter,
-    escape,
-    tab,
-    shiftTab,
-    up,
-    down,
-    left,
-    right,
-    space,
-    backspace,
-};
-
-// From the window: a key typed into it.
+// A key typed into the window.
 struct KeyMessage {
-    WindowKey key = WindowKey::character;
-    char32_t character = 0; // of WindowKey::character, and of Alt+letter
-    bool alt = false;
+    static constexpr std::uint8_t kind = 19;
+    KeyPress press;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.choice(m.press.key, KeyCode::character, lastKeyCode);
+        w.flag(m.press.alt);
+        w.padding(2);
+        w.number(m.press.character, char32_t{0}, char32_t{0x10FFFF});
+    }
     friend bool operator==(const KeyMessage&, const KeyMessage&) = default;
 };
 
-// From the window: it was asked to close (its close button, the end of the
-// session). The window stays until the program closes it.
+// It was asked to close (its close button, the end of the session). The
+// window stays until the program closes it.
 struct CloseRequestMessage {
+    static constexpr std::uint8_t kind = 20;
+
+    template <typename Self, typename Walk> static void walk(Self&, Walk&) {}
     friend bool operator==(const CloseRequestMessage&, const CloseRequestMessage&) = default;
 };
-
-// To the window process: play a tone of that pitch and length, mixed with
-// whatever sounds already. The first one opens the audio device.
-struct ToneMessage {
-    std::uint16_t hz = 440;
-    std::uint32_t durationMicros = 0;
-    friend bool operator==(const ToneMessage&, const ToneMessage&) = default;
-};
-
-inline constexpr std::uint16_t minToneHz = 20;
-inline constexpr std::uint16_t maxToneHz = 20000;
-inline constexpr std::uint32_t maxToneMicros = 1000000;
-
-// The tone within the limits the window process takes.
-inline ToneMessage toneWithinLimits(int hz, std::int64_t micros) {
-    return {static_cast<std::uint16_t>(std::clamp<int>(hz, minToneHz, maxToneHz)),
-            static_cast<std::uint32_t>(std::clamp<std::int64_t>(micros, 1, maxToneMicros))};
-}
 
 enum class SoundState : std::uint8_t {
     playing = 1,  // the audio device is open
     noDevice = 2, // no audio device could be opened (none, or busy)
 };
 
-// From the window process: how the audio device it was asked for stands.
+// How the audio device it was asked for stands.
 struct SoundMessage {
+    static constexpr std::uint8_t kind = 21;
     SoundState state = SoundState::playing;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.choice(m.state, SoundState::playing, SoundState::noDevice);
+    }
     friend bool operator==(const SoundMessage&, const SoundMessage&) = default;
 };
 
-using Message =
-    std::variant<PaletteMessage, PresentMessage, TitleMessage, ReadyMessage, FailedMessage,
-                 ShownMessage, KeyMessage, CloseRequestMessage, ToneMessage, SoundMessage>;
+// What the program sends, and what the window process sends back.
+using ToWindow = std::variant<PaletteMessage, PresentMessage, TitleMessage, ToneMessage>;
+using FromWindow = std::variant<ReadyMessage, FailedMessage, ShownMessage, KeyMessage,
+                                CloseRequestMessage, SoundMessage>;
 
 inline constexpr std::size_t headerBytes = 8;
-inline constexpr std::size_t maxTitleBytes = 256;
-// One rectangle per tile of 16x16 pixels is the most a present can carry.
-inline constexpr std::size_t maxPresentRects = (pictureWidth / 16) * (pictureHeight / 16);
 
 // Appends the message in its wire form.
-void appendMessage(std::vector<std::uint8_t>& wire, const Message& message);
+void appendMessage(std::vector<std::uint8_t>& wire, const ToWindow& message);
+void appendMessage(std::vector<std::uint8_t>& wire, const FromWindow& message);
 
-// Takes the byte stream as it arrives, in pieces of any size, and gives back
-// the messages in it. A message that breaks the rules above (unknown kind,
-// wrong length, a rectangle outside the picture...) stops the decoder for good.
-class MessageDecoder {
+// Takes the byte stream of one direction as it arrives, in pieces of any
+// size, and gives back the messages in it. A message that breaks the rules
+// (an unknown kind or one of the other direction, a wrong length, a value
+// out of its range, padding that is not zero) stops the decoder for good.
+template <typename Message> class MessageDecoder {
   public:
     void feed(const std::uint8_t* bytes, std::size_t count);
     // The next complete message, if one has arrived.
@@ -145,9 +209,6 @@ class MessageDecoder {
     bool partial() const { return read_ < buffer_.size(); }
 
   private:
-    std::optional<Message> decode(std::uint8_t kind, const std::uint8_t* payload,
-                                  std::size_t length);
-
     std::vector<std::uint8_t> buffer_;
     std::size_t read_ = 0;
     bool failed_ = false;

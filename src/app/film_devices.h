@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/film/film.h"
+#include "platform/window_client/window_device.h"
+
+#include <string>
+
+// The devices of the program's films: a window when a display is named,
+// else (or when the window cannot be had) the film in the terminal while
+// the dialogs run on one, else headless. Lives for the program run, as it
+// remembers a lost display for the films after.
+class FilmDevices {
+  public:
+    // terminalFd: the terminal curses writes to, asked for its size;
+    // windowProgram: the window process's program (empty: the program's
+    // private part, looked for at every film); windowStats, if given, gets
+    // what each film in a window measured (for benchmarks).
+    explicit FilmDevices(int terminalFd, std::string windowProgram = {},
+                         gfx::WindowFilmStats* windowStats = nullptr);
+    FilmDevices(const FilmDevices&) = delete;
+    FilmDevices& operator=(const FilmDevices&) = delete;
+
+    // Opens the device of one film.
+    gfx::DeviceOpener opener();
+
+  private:
+    std::string windowProgram() const;
+    std::unique_ptr<gfx::Device> openWindowless(const gfx::FrameBuffer& buffer) const;
+
+    std::string windowProgram_;
+    int terminalFd_;
+    gfx::WindowFilmStats* windowStats_;
+    gfx::DisplayRecord display_;
+};

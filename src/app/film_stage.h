@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/film/film.h"
+#include "platform/film/pacer.h"
+#include "platform/tui/event.h"
+
+#include <functional>
+#include <vector>
+
+// Reads the terminal's input without waiting.
+using TerminalPoll = std::function<std::vector<Event>()>;
+
+// Where the films of a program run play: the device that shows them (none:
+// headless), what one mark costs to draw, and the terminal whose keys are
+// read while they play (none without a terminal).
+struct FilmStage {
+    gfx::DeviceOpener openDevice{};
+    int markCostMicros = gfx::defaultMarkCostMicros;
+    int terminalFd = -1;
+    TerminalPoll pollTerminal{};
+};

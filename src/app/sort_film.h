@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/film_stage.h"
+#include "model/algorithm_catalogue.h"
+
+// Runs the algorithm's procedure on the elements with its film: a film of
+// its own on the stage, bound to the sort screen, whose live counts are the
+// run's counters and which starts with the speed and sound the films before
+// left (model/film_settings.h), and leaves them for the films after.
+void playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage);

@@ -1,0 +1,22 @@
+#include "app/sort_film_host.h"
+
+#include "app/film_input.h"
+#include "app/film_keys.h"
+#include "app/film_status_text.h"
+
+gfx::FilmStatus SortFilmHost::status(const gfx::FilmView& view) {
+    return filmStatusText(name_, view);
+}
+
+std::vector<gfx::FilmCommand> SortFilmHost::input(std::span<const gfx::KeyPress> deviceKeys) {
+    std::vector<Event> events;
+    for (const gfx::KeyPress& key : deviceKeys) {
+        events.push_back(toKeyEvent(key));
+    }
+    if (stage_.pollTerminal) {
+        for (const Event& event : stage_.pollTerminal()) {
+            events.push_back(event);
+        }
+    }
+    return routeFilmInput(app_, events);
+}

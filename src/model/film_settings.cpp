@@ -1,0 +1,7 @@
+#include "model/film_settings.h"
+
+FilmSettings filmSettings;
+
+void resetFilmSettings() {
+    filmSettings = FilmSettings{};
+}

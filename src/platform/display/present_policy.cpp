@@ -1,0 +1,59 @@
+#include "platform/display/present_policy.h"
+
+#include "platform/clock/clock.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+void PresentPolicy::start() {
+    changed_ = true;
+    lastPresent_ = currentClock().nowMicros() - (frameMicros - firstFrameMicros);
+}
+
+void PresentPolicy::drawn(std::int64_t now) {
+    changed_ = true;
+    presentIfDue(now);
+}
+
+bool PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst, int hostInputFd) {
+    Clock& clock = currentClock();
+    // A wait the program asked for shows the picture first, but within the
+    // frame limit: presenting costs milliseconds, and many films wait only
+    // 2 to 5 ms between their steps.
+    if (presentFirst) {
+        presentIfDue(clock.nowMicros());
+    }
+    for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
+        const bool hostInput = clock.waitForInput(hostInputFd, std::min(deadline, nextFrame(now)));
+        if (presenter_.pumpEvents()) {
+            changed_ = true;
+        }
+        presentIfDue(clock.nowMicros());
+        if (hostInput || presenter_.hasInput()) {
+            return hostInput; // a key: the film acts on it first
+        }
+    }
+    return false;
+}
+
+void PresentPolicy::presentIfDue(std::int64_t now) {
+    if (changed_ && now - lastPresent_ >= frameMicros) {
+        present(now);
+    }
+}
+
+std::int64_t PresentPolicy::nextFrame(std::int64_t now) const {
+    return lastPresent_ + ((now - lastPresent_) / frameMicros + 1) * frameMicros;
+}
+
+void PresentPolicy::present(std::int64_t now) {
+    presenter_.present(buffer_);
+    changed_ = false;
+    lastPresent_ = now;
+    if (presenter_.pumpEvents()) {
+        changed_ = true;
+    }
+}
+
+} // namespace gfx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/film_status.h"
+#include "platform/display/key_press.h"
+#include "platform/film/film_controls.h"
+#include "platform/film/film_view.h"
+
+#include <span>
+#include <vector>
+
+namespace gfx {
+
+// Whoever plays a film, as the film asks it at a few points: at the end of
+// every step for the counts to show, whenever the view changes for the
+// status text, and whenever input arrived for what it means. The film never
+// reaches its host any other way.
+class FilmHost {
+  public:
+    virtual ~FilmHost() = default;
+
+    // The counts of the work the film shows, at the end of a step.
+    virtual FilmCounts counts() = 0;
+    // The status text of a view (its name, counts, speed, key help).
+    virtual FilmStatus status(const FilmView& view) = 0;
+    // The descriptor of the host's own input (a terminal), which the film's
+    // sleeps watch; -1: none.
+    virtual int inputFd() const { return -1; }
+    // The keys the device read, and the host's own input read now: the film
+    // commands among them come back in order; the host keeps every other key
+    // for whatever follows the film.
+    virtual std::vector<FilmCommand> input(std::span<const KeyPress> deviceKeys) = 0;
+};
+
+} // namespace gfx

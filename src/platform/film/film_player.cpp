@@ -1,0 +1,228 @@
+#include "platform/film/film_player.h"
+
+#include "platform/clock/clock.h"
+#include "platform/display/present_policy.h"
+
+#include <utility>
+
+namespace gfx {
+
+namespace {
+std::int64_t now() {
+    return currentClock().nowMicros();
+}
+} // namespace
+
+void FilmPlayer::start() {
+    history_.stop();
+    commands_.clear();
+    active_ = true;
+    paused_ = false;
+    stepping_ = false;
+    displayGone_ = false;
+    statusChanged_ = false;
+    notice_ = FilmNotice::none;
+    statusShown_ = false;
+    updateStatus(true);
+}
+
+void FilmPlayer::stop() {
+    history_.stop();
+    commands_.clear();
+    active_ = false;
+    paused_ = false;
+    stepping_ = false;
+}
+
+void FilmPlayer::command(FilmCommand command) {
+    if (!active_) {
+        return;
+    }
+    keysUsed_ = true;
+    statusChanged_ = true;
+    if (command == FilmCommand::faster || command == FilmCommand::slower) {
+        Pacer& pacer = parts_.pacer;
+        const int change = command == FilmCommand::faster ? 1 : -1;
+        pacer.setSpeed(pacer.speed() + change, now());
+        return;
+    }
+    if (command == FilmCommand::toggleSound) {
+        parts_.sound.setOn(!parts_.sound.on());
+        return;
+    }
+    commands_.push_back(command);
+}
+
+bool FilmPlayer::wantsControl() const {
+    return active_ && (!commands_.empty() || statusChanged_ || displayGone_);
+}
+
+void FilmPlayer::endStep() {
+    bool newStep = true;
+    if (history_.running()) {
+        newStep = history_.endStep(parts_.host.counts());
+    } else {
+        // The film's opening is its first step.
+        history_.start(parts_.picture, 1, parts_.host.counts());
+    }
+    if (newStep) {
+        stepping_ = false;
+    }
+    control();
+    updateStatus(parts_.pacer.deadline() - now() >= frameMicros);
+}
+
+void FilmPlayer::sleep(std::int64_t deadline, bool presentFirst) {
+    take(parts_.device->sleepUntil(deadline, presentFirst, parts_.host.inputFd()));
+}
+
+void FilmPlayer::finishWait() {
+    while (wantsControl() && now() < parts_.pacer.deadline()) {
+        control();
+        updateStatus(false);
+        if (parts_.pacer.deadline() > now()) {
+            sleep(parts_.pacer.deadline(), false);
+        }
+    }
+}
+
+void FilmPlayer::takeLastInput() {
+    take(parts_.device->takeInput());
+}
+
+// A request to close the window lets a held film go on; keys and the
+// host's own input go to the host, which hands back the film's commands.
+void FilmPlayer::take(DeviceInput input) {
+    if (input.closeRequested) {
+        displayGone_ = active_;
+    }
+    if (input.keys.empty() && !input.hostInput) {
+        return;
+    }
+    for (const FilmCommand command : parts_.host.input(input.keys)) {
+        this->command(command);
+    }
+}
+
+// Acts on the commands waiting and holds the film while it is paused; the
+// film's time line moves on by the time it stood still.
+void FilmPlayer::control() {
+    if (!paused_ && commands_.empty() && !displayGone_) {
+        return;
+    }
+    const std::int64_t since = now();
+    const Leave leave = hold();
+    const std::int64_t until = now();
+    parts_.pacer.shift(until - since);
+    if (leave == Leave::step) {
+        parts_.pacer.skipTo(until); // a single step goes on at once
+    }
+}
+
+FilmPlayer::Leave FilmPlayer::hold() {
+    for (;;) {
+        if (std::exchange(displayGone_, false)) {
+            goLive();
+            return Leave::run;
+        }
+        while (!commands_.empty()) {
+            const FilmCommand command = commands_.front();
+            commands_.pop_front();
+            if (act(command) == Leave::step) {
+                return Leave::step;
+            }
+        }
+        if (!paused_ || stepping_) {
+            return Leave::run;
+        }
+        updateStatus(false);
+        holding_ = true;
+        DeviceInput input =
+            parts_.device->sleepUntil(now() + heldSliceMicros, false, parts_.host.inputFd());
+        holding_ = false;
+        input.hostInput = true; // a held film reads its host's input at every slice
+        take(std::move(input));
+    }
+}
+
+FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
+    notice_ = FilmNotice::none;
+    switch (command) {
+    case FilmCommand::pauseResume:
+        if (paused_) {
+            goLive();
+        } else {
+            paused_ = true;
+        }
+        return Leave::run;
+    case FilmCommand::stepForward:
+        if (!paused_) {
+            paused_ = true;
+        } else if (history_.forward()) {
+            parts_.device->drawn();
+        } else {
+            stepping_ = true;
+            return Leave::step;
+        }
+        return Leave::run;
+    case FilmCommand::stepBack:
+        paused_ = true;
+        stepping_ = false;
+        if (history_.back()) {
+            parts_.device->drawn();
+        } else {
+            notice_ = FilmNotice::oldestStep;
+        }
+        return Leave::run;
+    case FilmCommand::faster:
+    case FilmCommand::slower:
+    case FilmCommand::toggleSound:
+        return Leave::run; // acted on when given
+    }
+    return Leave::run;
+}
+
+void FilmPlayer::goLive() {
+    paused_ = false;
+    stepping_ = false;
+    if (!history_.atLive()) {
+        history_.toLive();
+        parts_.device->drawn();
+    }
+}
+
+// Shows a changed status, at most once a frame unless the film is about to
+// stand still longer than that.
+void FilmPlayer::updateStatus(bool evenWithinAFrame) {
+    const FilmView current = view();
+    if (statusShown_ && current == shownView_) {
+        statusChanged_ = false;
+        return;
+    }
+    const std::int64_t time = now();
+    if (statusShown_ && !evenWithinAFrame && time - statusShownAt_ < frameMicros) {
+        return;
+    }
+    parts_.device->showStatus(parts_.host.status(current));
+    statusShown_ = true;
+    shownView_ = current;
+    statusShownAt_ = time;
+    statusChanged_ = false;
+}
+
+FilmView FilmPlayer::view() const {
+    FilmView view;
+    if (history_.running()) {
+        view.step = history_.shownStep();
+        view.counts = history_.shownCounts();
+    }
+    view.speed = parts_.pacer.speed();
+    view.paused = paused_;
+    view.notice = notice_;
+    view.keysUsed = keysUsed_;
+    view.sound = parts_.sound.on();
+    view.soundFault = parts_.device ? parts_.device->soundFault() : SoundFault::none;
+    return view;
+}
+
+} // namespace gfx

@@ -1,0 +1,63 @@
+#include "platform/terminal_film/terminal_film_device.h"
+
+#include "platform/clock/clock.h"
+
+namespace gfx {
+
+bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
+    writer_ = newWriter_ ? newWriter_() : nullptr;
+    if (!writer_) {
+        return false;
+    }
+    statusLine_.emplace(*writer_);
+    presenter_.emplace(*statusLine_);
+    presenter_->blank(); // the text screen goes at once; the picture a moment later
+    policy_.emplace(*presenter_, buffer);
+    policy_->start();
+    return true;
+}
+
+void TerminalFilmDevice::close() {
+    sound_.reset();
+    policy_.reset();
+    presenter_.reset();
+    statusLine_.reset();
+    if (writer_) {
+        writer_->clear();
+        writer_->flush();
+        writer_.reset();
+    }
+}
+
+void TerminalFilmDevice::drawn() {
+    policy_->drawn(currentClock().nowMicros());
+}
+
+DeviceInput TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst,
+                                           int hostInputFd) {
+    DeviceInput input;
+    input.hostInput = policy_->sleepUntil(deadlineMicros, presentFirst, hostInputFd);
+    return input;
+}
+
+void TerminalFilmDevice::showStatus(const FilmStatus& status) {
+    statusLine_->show(status);
+}
+
+void TerminalFilmDevice::showNote(const std::string& note) {
+    if (presenter_) {
+        presenter_->setNote(note);
+    }
+}
+
+void TerminalFilmDevice::tone(const ToneRequest& tone) {
+    if (sound_) {
+        sound_->play(tone);
+    }
+}
+
+SoundFault TerminalFilmDevice::soundFault() const {
+    return sound_ ? sound_->fault() : SoundFault::none;
+}
+
+} // namespace gfx

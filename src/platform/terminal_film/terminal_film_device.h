@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/device.h"
+#include "platform/display/present_policy.h"
+#include "platform/display/tone_output.h"
+#include "platform/terminal_film/terminal_film_presenter.h"
+#include "platform/terminal_film/terminal_film_status_line.h"
+#include "platform/terminal_film/terminal_film_writer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace gfx {
+
+// Makes the writer of a film; nullptr when there is no terminal to write to.
+using TerminalFilmWriterFactory = std::function<std::unique_ptr<TerminalFilmWriter>()>;
+
+// Graphics mode as a film in the terminal, for when no window can be opened:
+// the whole terminal shows the picture in braille cells, presented by the
+// present policy like a window; once the status is wanted, the last line
+// shows it. Closing blanks the terminal again, for the text screen to be
+// redrawn.
+class TerminalFilmDevice final : public Device {
+  public:
+    // sound: where its tones go (none: silent).
+    explicit TerminalFilmDevice(TerminalFilmWriterFactory newWriter,
+                                std::unique_ptr<ToneOutput> sound = nullptr)
+        : newWriter_(std::move(newWriter)), sound_(std::move(sound)) {}
+
+    const char* name() const override { return "terminal"; }
+    bool open(const FrameBuffer& buffer) override;
+    void close() override;
+    void drawn() override;
+    DeviceInput sleepUntil(std::int64_t deadlineMicros, bool presentFirst,
+                           int hostInputFd) override;
+    void showStatus(const FilmStatus& status) override;
+    // Takes the last line of the terminal, and the picture the lines above.
+    void showNote(const std::string& note) override;
+    void tone(const ToneRequest& tone) override;
+    SoundFault soundFault() const override;
+
+  private:
+    TerminalFilmWriterFactory newWriter_;
+    std::unique_ptr<TerminalFilmWriter> writer_;
+    std::optional<TerminalFilmStatusLine> statusLine_;
+    std::optional<TerminalFilmPresenter> presenter_;
+    std::optional<PresentPolicy> policy_;
+    std::unique_ptr<ToneOutput> sound_;
+};
+
+} // namespace gfx

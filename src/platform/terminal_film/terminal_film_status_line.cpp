@@ -1,0 +1,89 @@
+#include "platform/terminal_film/terminal_film_status_line.h"
+
+#include "platform/text/utf8.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+namespace {
+// The items, and the key help below them.
+constexpr int linesOfStatus = 2;
+
+std::u32string fitted(std::u32string text, int columns) {
+    text.resize(static_cast<std::size_t>(std::max(columns, 0)), U' ');
+    return text;
+}
+} // namespace
+
+std::u32string terminalStatusText(const FilmStatus& status, int columns) {
+    std::u32string text;
+    for (const std::string& item : status.items) {
+        text += text.empty() ? U"" : U" – ";
+        text += decodeUtf8(item);
+    }
+    return fitted(text, columns);
+}
+
+void TerminalFilmStatusLine::show(const FilmStatus& status) {
+    if (status == status_) {
+        return;
+    }
+    status_ = status;
+    if (statusLines(terminal_.size()) > 0) {
+        writeStatus();
+        terminal_.flush();
+    }
+}
+
+TerminalSize TerminalFilmStatusLine::size() {
+    TerminalSize size = terminal_.size();
+    size.lines -= statusLines(size);
+    return size;
+}
+
+void TerminalFilmStatusLine::clear() {
+    terminal_.clear();
+    statusDue_ = true;
+}
+
+void TerminalFilmStatusLine::put(int column, int line, const FilmCell& cell) {
+    terminal_.put(column, line, cell);
+}
+
+void TerminalFilmStatusLine::flush() {
+    if (statusDue_) {
+        writeStatus();
+    }
+    terminal_.flush();
+}
+
+// The lines the status takes: none before it is wanted, and never the
+// picture's last line.
+int TerminalFilmStatusLine::statusLines(TerminalSize terminal) const {
+    return status_.wanted ? std::clamp(terminal.lines - 1, 0, linesOfStatus) : 0;
+}
+
+void TerminalFilmStatusLine::writeStatus() {
+    statusDue_ = false;
+    const TerminalSize size = terminal_.size();
+    const int lines = statusLines(size);
+    if (lines == 0) {
+        return;
+    }
+    const int first = size.lines - lines;
+    writeLine(first, terminalStatusText(status_, size.columns), size.columns);
+    if (lines > 1) {
+        writeLine(first + 1, fitted(decodeUtf8(status_.help), size.columns), size.columns);
+    }
+}
+
+void TerminalFilmStatusLine::writeLine(int line, const std::u32string& text, int columns) {
+    for (int column = 0; column < columns; ++column) {
+        terminal_.put(
+            column, line,
+            FilmCell{text[static_cast<std::size_t>(column)], statusForeground, statusBackground});
+    }
+}
+
+} // namespace gfx

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/film_status.h"
+#include "platform/terminal_film/terminal_film_writer.h"
+
+#include <string>
+
+namespace gfx {
+
+// The colours of the status line: black on light grey, as the text screen's.
+inline constexpr std::uint8_t statusForeground = 0;
+inline constexpr std::uint8_t statusBackground = 7;
+
+// The status of a film in a terminal line of that many columns: its items
+// joined by " – ", cut at the edge. The film's name stands in its picture.
+std::u32string terminalStatusText(const FilmStatus& status, int columns);
+
+// A film writer that gives the terminal's last two lines to the film's status
+// once the status is wanted, its items above the key help: from then on the
+// picture has two lines fewer, and the status is written whenever it changes
+// and after every clearing.
+class TerminalFilmStatusLine final : public TerminalFilmWriter {
+  public:
+    explicit TerminalFilmStatusLine(TerminalFilmWriter& terminal) : terminal_(terminal) {}
+
+    void show(const FilmStatus& status);
+
+    TerminalSize size() override;
+    void clear() override;
+    void put(int column, int line, const FilmCell& cell) override;
+    void flush() override;
+
+  private:
+    int statusLines(TerminalSize terminal) const;
+    void writeStatus();
+    void writeLine(int line, const std::u32string& text, int columns);
+
+    TerminalFilmWriter& terminal_;
+    FilmStatus status_;
+    bool statusDue_ = false;
+};
+
+} // namespace gfx

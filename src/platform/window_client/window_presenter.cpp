@@ -1,0 +1,194 @@
+#include "platform/window_client/window_presenter.h"
+
+#include "platform/clock/clock.h"
+#include "platform/picture/palette.h"
+#include "platform/window_link/tile_mask.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+using namespace windowlink;
+
+static_assert(tileSize == changeTileSize && pictureWidth == screenWidth &&
+                  pictureHeight == screenHeight,
+              "the frame buffer and the window share tiles and size");
+static_assert(paletteColours == paletteSize);
+
+constexpr std::size_t maxInFlightShowing = 2;
+constexpr std::size_t maxInFlightStarting = 1;
+
+PaletteMessage paletteMessage() {
+    PaletteMessage message;
+    for (int i = 0; i < paletteSize; ++i) {
+        const Rgb rgb = paletteColour(i);
+        message.colours[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
+    }
+    return message;
+}
+
+TileMask tilesChangedSince(const FrameBuffer& buffer, std::uint64_t change) {
+    TileMask changed;
+    for (int y = 0; y < changeTilesHigh; ++y) {
+        for (int x = 0; x < changeTilesWide; ++x) {
+            if (buffer.tileChange(x, y) > change) {
+                changed.markTile(x, y);
+            }
+        }
+    }
+    return changed;
+}
+
+void copyRect(const FrameBuffer& buffer, std::uint8_t* picture, const PictureRect& rect) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y * screenWidth + rect.x);
+        std::memcpy(picture + at, buffer.pixels().data() + at, rect.width);
+    }
+}
+
+int litPixels(const FrameBuffer& buffer) {
+    return static_cast<int>(std::count_if(buffer.pixels().begin(), buffer.pixels().end(),
+                                          [](std::uint8_t index) { return index != 0; }));
+}
+} // namespace
+
+WindowPresenter::WindowPresenter(int socket, SharedPicture picture, std::int64_t now,
+                                 WindowFilmStats* stats)
+    : socket_(socket), picture_(std::move(picture)), startedMicros_(now), stats_(stats) {
+    socket_.send(paletteMessage());
+    checkLink();
+}
+
+bool WindowPresenter::roomForPresent() const {
+    const std::size_t limit = state_ == State::showing ? maxInFlightShowing : maxInFlightStarting;
+    return inFlight_.size() < limit && !socket_.hasOutbox();
+}
+
+void WindowPresenter::present(const FrameBuffer& buffer) {
+    if (!usable()) {
+        return;
+    }
+    receiveAnswers(); // a present shown meanwhile makes room for this one
+    if (!usable()) {
+        return;
+    }
+    if (!roomForPresent()) {
+        heldBack_ = true;
+        return;
+    }
+    heldBack_ = false;
+    const std::vector<PictureRect> rects = tilesChangedSince(buffer, sentChange_).runs();
+    sentChange_ = buffer.changeCount();
+    if (rects.empty()) {
+        return;
+    }
+    for (const PictureRect& rect : rects) {
+        copyRect(buffer, picture_.writablePixels(), rect);
+    }
+    const std::int64_t now = currentClock().nowMicros();
+    if (sequence_ == 0 && stats_ != nullptr) {
+        stats_->firstFrameLitPixels = litPixels(buffer);
+    }
+    ++sequence_;
+    inFlight_.push_back({sequence_, now, oldestUnsentMicros_ < 0 ? now : oldestUnsentMicros_});
+    oldestUnsentMicros_ = -1;
+    socket_.send(PresentMessage{sequence_, rects});
+    checkLink();
+}
+
+bool WindowPresenter::pumpEvents() {
+    if (!usable()) {
+        return false;
+    }
+    receiveAnswers();
+    return usable() && heldBack_ && roomForPresent();
+}
+
+void WindowPresenter::receiveAnswers() {
+    socket_.receive([this](FromWindow&& message) { handle(std::move(message)); });
+    socket_.flush();
+    checkLink();
+}
+
+void WindowPresenter::setTitle(std::string_view title) {
+    if (usable()) {
+        socket_.send(TitleMessage{std::string(title)});
+        checkLink();
+    }
+}
+
+void WindowPresenter::playTone(const ToneRequest& tone) {
+    if (usable() && !socket_.hasOutbox()) {
+        socket_.send(toneWithinLimits(tone.hz, tone.durationMicros));
+    }
+}
+
+void WindowPresenter::noteChange(std::int64_t now) {
+    if (oldestUnsentMicros_ < 0) {
+        oldestUnsentMicros_ = now;
+    }
+}
+
+void WindowPresenter::drain() {
+    pumpEvents();
+}
+
+void WindowPresenter::handle(FromWindow&& message) {
+    if (std::holds_alternative<ReadyMessage>(message) && state_ == State::starting) {
+        state_ = State::showing;
+        if (stats_ != nullptr) {
+            stats_->scale = std::get<ReadyMessage>(message).scale;
+        }
+    } else if (std::holds_alternative<FailedMessage>(message) && state_ == State::starting) {
+        state_ = State::refused;
+        refusal_ = std::get<FailedMessage>(message).fault;
+    } else if (const auto* shownMessage = std::get_if<ShownMessage>(&message)) {
+        shown(*shownMessage);
+    } else if (const auto* key = std::get_if<KeyMessage>(&message)) {
+        input_.keys.push_back(key->press);
+    } else if (const auto* sound = std::get_if<SoundMessage>(&message)) {
+        if (sound->state == SoundState::noDevice) {
+            soundFault_ = SoundFault::noAudioDevice;
+        }
+    } else if (std::holds_alternative<CloseRequestMessage>(message)) {
+        input_.closeRequested = true; // a held film goes on; the window closes with the film
+    } else {
+        protocolBroken_ = true; // a second Ready or Failed: the window has lost its way
+    }
+}
+
+void WindowPresenter::shown(const ShownMessage& message) {
+    if (stats_ != nullptr && stats_->firstShownMicros == 0) {
+        stats_->firstShownMicros = message.shownMicros;
+    }
+    while (!inFlight_.empty() && inFlight_.front().sequence <= message.sequence) {
+        const InFlight& present = inFlight_.front();
+        if (stats_ != nullptr && present.sequence > 1) {
+            stats_->lagsMicros.push_back(message.shownMicros - present.oldestChangeMicros);
+            stats_->displayMicros.push_back(message.shownMicros - present.sentMicros);
+        }
+        inFlight_.pop_front();
+    }
+}
+
+void WindowPresenter::checkLink() {
+    if (usable() && socket_.state() != ProgramSocket::State::open) {
+        // What the window process said before it went (say, why it has no
+        // window) tells more than its going.
+        socket_.receive([this](FromWindow&& message) { handle(std::move(message)); });
+    }
+    if (!usable()) {
+        return;
+    }
+    const std::int64_t now = currentClock().nowMicros();
+    const bool silentTooLong = state_ == State::starting && now - startedMicros_ > answerMicros;
+    const bool stalled = !inFlight_.empty() && now - inFlight_.front().sentMicros > answerMicros;
+    if (socket_.state() != ProgramSocket::State::open || protocolBroken_ || silentTooLong ||
+        stalled) {
+        state_ = state_ == State::starting ? State::ended : State::lost;
+    }
+}
+
+} // namespace gfx

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/display/device.h"
+#include "platform/display/presenter.h"
+#include "platform/window_client/window_film_stats.h"
+#include "platform/window_link/message_socket.h"
+#include "platform/window_link/shared_picture.h"
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <utility>
+
+namespace gfx {
+
+// Presents the frame buffer in the window of the window process: copies the
+// tiles that changed since the last present into the shared picture and
+// tells the window which; keys typed into the window and a request to close
+// it are kept for its device to take; tones go the same way, and what the
+// window process says of its audio device is kept as the sound's fault. It
+// never waits for the window: while two presents are not yet shown (one
+// before the window stands) further changes are held back and go with the
+// next present. The state says when the window is gone.
+class WindowPresenter final : public Presenter {
+  public:
+    enum class State {
+        starting, // the window process has not answered yet
+        showing,  // the window stands
+        refused,  // no window: see refusal()
+        ended,    // the process ended, or did not answer in time, before the window stood
+        lost,     // the window went away, or stopped showing what it is given
+    };
+
+    // A window process that has not answered within this time, or a window
+    // that leaves a present unshown this long, counts as gone.
+    static constexpr std::int64_t answerMicros = 3000000;
+
+    // Takes over the socket to the window process and the shared picture,
+    // and sends the palette; now: the current clock's time.
+    // stats, if given, gets what the window's presents measured.
+    WindowPresenter(int socket, windowlink::SharedPicture picture, std::int64_t now,
+                    WindowFilmStats* stats);
+
+    void present(const FrameBuffer& buffer) override;
+    // Reads the window's answers; true when held-back changes can go now.
+    bool pumpEvents() override;
+    bool hasInput() const override { return input_.any(); }
+    // The keys and close requests read since the last call.
+    DeviceInput takeInput() { return std::exchange(input_, {}); }
+
+    void setTitle(std::string_view title);
+    // Sends the tone to the window process, or drops it when the socket
+    // has no room for it now.
+    void playTone(const ToneRequest& tone);
+    // The buffer changed at that time (for the lag of its present).
+    void noteChange(std::int64_t now);
+    // Reads the last answers (keys typed at the very end) before closing.
+    void drain();
+
+    State state() const { return state_; }
+    SoundFault soundFault() const { return soundFault_; }
+    windowlink::OpenFault refusal() const { return refusal_; }
+
+  private:
+    struct InFlight {
+        std::uint32_t sequence;
+        std::int64_t sentMicros;
+        std::int64_t oldestChangeMicros;
+    };
+
+    bool usable() const { return state_ == State::starting || state_ == State::showing; }
+    bool roomForPresent() const;
+    void receiveAnswers();
+    void handle(windowlink::FromWindow&& message);
+    void shown(const windowlink::ShownMessage& message);
+    void checkLink();
+
+    windowlink::ProgramSocket socket_;
+    windowlink::SharedPicture picture_;
+    State state_ = State::starting;
+    windowlink::OpenFault refusal_ = windowlink::OpenFault::noDisplay;
+    std::int64_t startedMicros_;
+    std::uint64_t sentChange_ = 0; // the buffer's change count at the last present
+    std::uint32_t sequence_ = 0;
+    std::deque<InFlight> inFlight_;
+    std::int64_t oldestUnsentMicros_ = -1;
+    bool heldBack_ = false;
+    bool protocolBroken_ = false;
+    DeviceInput input_;
+    SoundFault soundFault_ = SoundFault::none;
+    WindowFilmStats* stats_;
+};
+
+} // namespace gfx
