@@ -1,7 +1,7 @@
 #include "platform/hershey/jhf_face.h"
 
 extern "C" {
-#include <hersheyfont.h>
+#include "platform/hershey_library/hersheyfont.h"
 }
 
 #include <gtest/gtest.h>
