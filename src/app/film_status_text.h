@@ -14,5 +14,5 @@
 // "T Ton" in the help; the status is then wanted from the film's start.
 gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view);
 
-// The speed 2^exponent as "×2" ... "×16", "×½", "×¼", "×1/8", "×1/16".
+// The speed 2^exponent as "×2" ... "×16", "×½", "×¼", "×1/8" ... "×1/256".
 std::string speedText(int exponent);
