@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
         return runDialogProgram({.sound = line.options.sound, .teaching = line.options.teaching});
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
+    case CommandLine::Action::playFilm:
+        std::fputs("tavi: --film spielt noch keine Filme\n", stderr);
+        return 2;
     case CommandLine::Action::finish:
         break;
     }

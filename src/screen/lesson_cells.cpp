@@ -56,16 +56,27 @@ void drawColumn(gfx::CellGrid& cells, int column, int top, int lines, int height
     }
 }
 
+// The columns the bars take: as wide as the count allows, centred; each
+// element's width when every one has columns of its own (else 0).
+struct BarColumns {
+    int left = 0;
+    int columns = 0;
+    int width = 0;
+};
+
+BarColumns barColumnsOf(const gfx::CellGrid& cells, int count) {
+    const int room = cells.size().columns - 2;
+    if (count <= 0 || room <= 0) {
+        return {};
+    }
+    const int columns = count <= room ? room / count * count : room;
+    return {1 + (room - columns) / 2, columns, count <= room ? columns / count : 0};
+}
+
 void drawBars(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text, int top,
               int lines) {
     const int count = model.count();
-    const int room = cells.size().columns - 2;
-    if (count <= 0 || room <= 0) {
-        return;
-    }
-    // As wide as the count allows, centred.
-    const int columns = count <= room ? room / count * count : room;
-    const int left = 1 + (room - columns) / 2;
+    const auto [left, columns, width] = barColumnsOf(cells, count);
     for (int column = 0; column < columns; ++column) {
         const ColumnElements of = elementsOf(column, columns, count);
         int height = 0;
@@ -115,7 +126,7 @@ int drawSteps(gfx::CellGrid& cells, const LessonModel& model, const LessonText& 
 } // namespace
 
 void drawLessonCells(const LessonModel& model, const LessonText& text,
-                     const gfx::FilmStatus& status, gfx::CellGrid& cells) {
+                     const gfx::FilmStatus& status, gfx::CellGrid& cells, const BarLabels* labels) {
     cells = gfx::CellGrid(cells.size());
     const int lines = cells.size().lines;
     if (lines < fixedLines + 2 || cells.size().columns < 10) {
@@ -124,12 +135,20 @@ void drawLessonCells(const LessonModel& model, const LessonText& text,
     }
     const int column = put(cells, 1, 0, status.name, lessonColour::text);
     put(cells, column + 3, 0, statusItemsLine(status), lessonColour::compared);
-    const int free = lines - fixedLines;
+    const BarColumns bars = barColumnsOf(cells, model.count());
+    int labelLines = barLabelLines(model, labels, bars.width);
+    if (lines - fixedLines - labelLines < 4) {
+        labelLines = 0;
+    }
+    const int free = lines - fixedLines - labelLines;
     const int barLines = std::max(3, std::min(free / 2, free - text.lineCount()));
     const int stepLines = free - barLines;
     drawBars(cells, model, text, 1, barLines);
-    drawLegend(cells, text, barLines + 2);
-    const int after = drawSteps(cells, model, text, barLines + 3, stepLines);
+    if (labelLines > 0) {
+        drawBarLabels(cells, model, text, *labels, bars.left, bars.width, barLines + 2, labelLines);
+    }
+    drawLegend(cells, text, barLines + 2 + labelLines);
+    const int after = drawSteps(cells, model, text, barLines + 3 + labelLines, stepLines);
     put(cells, 1, std::min(after, lines - 2), variablesLine(model, text), lessonColour::compared);
     put(cells, 1, lines - 1, status.help, lessonColour::dimText);
 }

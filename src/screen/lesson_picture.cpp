@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -39,18 +40,25 @@ int write(gfx::Canvas& canvas, int x, int y, std::string_view text, int size, in
     return canvas.textHeight();
 }
 
-void drawBars(gfx::Canvas& canvas, const LessonModel& model, const LessonText& text, int top,
-              int bottom, int width) {
-    const int count = model.count();
-    if (count <= 0) {
-        return;
-    }
+// The pixels of each element's bar, left to right: as wide as the count
+// allows, a pixel apart while they are at least 4 wide.
+std::vector<BarSpan> barSpansOf(int count, int width) {
+    std::vector<BarSpan> spans;
     const int area = width - 2 * margin;
-    const double barWidth = static_cast<double>(area) / count;
+    const double barWidth = static_cast<double>(area) / std::max(count, 1);
     const int gap = barWidth >= 4 ? 1 : 0;
     for (int i = 1; i <= count; ++i) {
         const int left = margin + static_cast<int>((i - 1) * barWidth);
-        const int right = std::max(left, margin + static_cast<int>(i * barWidth) - 1 - gap);
+        spans.push_back({left, std::max(left, margin + static_cast<int>(i * barWidth) - 1 - gap)});
+    }
+    return spans;
+}
+
+void drawBars(gfx::Canvas& canvas, const LessonModel& model, const LessonText& text, int top,
+              int bottom, std::span<const BarSpan> spans) {
+    const int count = model.count();
+    for (int i = 1; i <= count; ++i) {
+        const auto [left, right] = spans[static_cast<std::size_t>(i - 1)];
         const int height =
             std::max(1, static_cast<int>(barHeight(model.value(i)) * (bottom - top)));
         canvas.setFillStyle(gfx::FillPattern::solid, barColour(model, text, i));
@@ -104,7 +112,8 @@ void drawSteps(gfx::Canvas& canvas, const LessonModel& model, const LessonText& 
 } // namespace
 
 void drawLessonPicture(const LessonModel& model, const LessonText& text,
-                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture) {
+                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture,
+                       const BarLabels* labels) {
     gfx::Canvas canvas(picture);
     canvas.clear();
     const int width = picture.width();
@@ -116,8 +125,10 @@ void drawLessonPicture(const LessonModel& model, const LessonText& text,
     const int lineHeight = canvas.textHeight();
     const int helpTop = height - margin - lineHeight;
     const int barsBottom = y + (helpTop - y) * 9 / 20;
-    drawBars(canvas, model, text, y, barsBottom, width);
-    y = barsBottom + bandHeight + 6;
+    const std::vector<BarSpan> spans = barSpansOf(model.count(), width);
+    drawBars(canvas, model, text, y, barsBottom, spans);
+    y = barsBottom + bandHeight + 2;
+    y += drawBarLabels(canvas, model, text, labels, spans, y) + 4;
     y += drawLegend(canvas, text, y, width) + 6;
     drawSteps(canvas, model, text, y, helpTop - 4, width);
     write(canvas, margin, helpTop, status.help, textSize, lessonColour::dimText);

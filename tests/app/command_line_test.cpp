@@ -183,8 +183,8 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
         {{"--report", "--format", "xml"}, "tavi: ungültiger Wert für --format: „xml“"},
         {{"--report", "--plots="}, "tavi: --plots braucht einen Wert\n"},
         {{"--report", "--output", ""}, "tavi: ungültiger Wert für --output: der Pfad ist leer"},
-        {{"--format", "csv"}, "tavi: --format gilt nur zusammen mit --report\n"},
-        {{"--seed", "1", "--plots", "p"}, "tavi: --seed gilt nur zusammen mit --report\n"},
+        {{"--format", "csv"}, "tavi: --format gilt nur zusammen mit --report oder --film\n"},
+        {{"--seed", "1", "--plots", "p"}, "tavi: --plots gilt nur zusammen mit --report\n"},
         // an option given twice: no silent winner
         {{"--report", "--seed", "1", "--seed", "2"}, "tavi: --seed ist mehrfach angegeben\n"},
         {{"--report", "--min-ms=5", "--min-ms", "5"}, "tavi: --min-ms ist mehrfach angegeben\n"},
@@ -234,10 +234,10 @@ TEST(CommandLineTest, HelpAndVersionGoFirstBeforeWrongValuesAndRepeats) {
 
 TEST(CommandLineTest, TheUsageShowsEveryCall) {
     const std::string usage = usageText();
-    EXPECT_EQ(
-        usage.rfind(
-            "Aufruf: tavi [--sound] [--teaching]\n        tavi --report [--algorithms LISTE]", 0),
-        0U)
+    EXPECT_EQ(usage.rfind("Aufruf: tavi [--sound] [--teaching] [--seed N]\n        tavi --report "
+                          "[--algorithms LISTE]",
+                          0),
+              0U)
         << usage;
     EXPECT_TRUE(holds(usage, "        tavi -h | --help | --version\n"));
 }

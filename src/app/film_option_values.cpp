@@ -1,0 +1,43 @@
+#include "app/film_option_values.h"
+
+#include "model/choices.h"
+#include "platform/film/pacer.h"
+#include "report/selection.h"
+#include "report/shown_text.h"
+
+namespace {
+
+// "1/256", ..., "1/2", "1", "2", ..., "16".
+std::string speedFactor(int exponent) {
+    return exponent >= 0 ? std::to_string(1 << exponent) : "1/" + std::to_string(1 << -exponent);
+}
+
+std::string speedFactors() {
+    std::string list;
+    for (int exponent = gfx::slowestSpeed; exponent <= gfx::fastestSpeed; ++exponent) {
+        list += (list.empty() ? "" : ", ") + speedFactor(exponent);
+    }
+    return list;
+}
+
+} // namespace
+
+std::int16_t parseFilmCount(const std::string& text) {
+    for (const std::int16_t count : elementCounts) {
+        if (count < graphicsLimit && text == std::to_string(count)) {
+            return count;
+        }
+    }
+    throw SelectionError(quotedText(text) +
+                         " ist keine der Elementanzahlen der Filme 50, 100, 300, 600 (jede "
+                         "Anzahl von 2 bis 600 mit --data)");
+}
+
+int parseFilmSpeed(const std::string& text) {
+    for (int exponent = gfx::slowestSpeed; exponent <= gfx::fastestSpeed; ++exponent) {
+        if (text == speedFactor(exponent)) {
+            return exponent;
+        }
+    }
+    throw SelectionError(quotedText(text) + " ist keine der Geschwindigkeiten " + speedFactors());
+}
