@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/dialog_program.h"
+#include "app/film_program.h"
 #include "platform/process/standard_descriptors.h"
 #include "report/report_command.h"
 #include "report/system_error_text.h"
@@ -30,8 +31,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
     case CommandLine::Action::playFilm:
-        std::fputs("tavi: --film spielt noch keine Filme\n", stderr);
-        return 2;
+        return runFilmProgram(line.options);
     case CommandLine::Action::finish:
         break;
     }

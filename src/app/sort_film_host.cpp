@@ -20,7 +20,7 @@ std::vector<gfx::FilmCommand> SortFilmHost::input(std::span<const gfx::KeyPress>
             events.push_back(event);
         }
     }
-    return routeFilmInput(app_, events);
+    return routeFilmInput(app_, events, stage_.escapeEnds);
 }
 
 bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::FrameBuffer& pixels) {
@@ -28,7 +28,7 @@ bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::FrameBuffer& pixels)
         return false;
     }
     lesson_.showAt(view.mark);
-    drawLessonPicture(lesson_, *lessonText_, filmStatusText(name_, view), pixels);
+    drawLessonPicture(lesson_, *lessonText_, filmStatusText(name_, view), pixels, labels_);
     return true;
 }
 
@@ -37,6 +37,6 @@ bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::CellGrid& cells) {
         return false;
     }
     lesson_.showAt(view.mark);
-    drawLessonCells(lesson_, *lessonText_, filmStatusText(name_, view), cells);
+    drawLessonCells(lesson_, *lessonText_, filmStatusText(name_, view), cells, labels_);
     return true;
 }
