@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::startDialog:
-        return runDialogProgram({.sound = line.options.sound, .teaching = line.options.teaching});
+        return runDialogProgram({.sound = line.options.sound,
+                                 .teaching = line.options.teaching,
+                                 .seed = line.options.seed});
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
     case CommandLine::Action::playFilm:
