@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/film_option_values.h"
 #include "app/help_text.h"
 #include "app/option_table.h"
 #include "report/selection.h"
@@ -119,10 +120,17 @@ std::string outOfScope(const OptionRow& row) {
     return std::string(row.name) + " gilt nur zusammen mit " + calls;
 }
 
-// What a film's own data leaves no room for.
+// What a film's data leave no room for: generated data come in the films'
+// counts alone; own data have their count, and no degree or seed.
 void checkFilmData(const CLI::App& app, const ProgramOptions& options) {
     const FilmOptions& film = options.filmOptions;
     if (film.numbers.empty()) {
+        if (film.count && !isGeneratedFilmCount(*film.count)) {
+            throw UsageError("ungültiger Wert für --count: erzeugte Daten haben " +
+                             generatedFilmCountsText() + " Elemente, nicht " +
+                             std::to_string(*film.count) +
+                             " (jede Anzahl von 2 bis 600 mit --data)");
+        }
         return;
     }
     for (const char* generated : {"--degree", "--seed"}) {

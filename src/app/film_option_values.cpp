@@ -1,5 +1,6 @@
 #include "app/film_option_values.h"
 
+#include "app/own_numbers.h"
 #include "model/choices.h"
 #include "platform/film/pacer.h"
 #include "report/selection.h"
@@ -23,14 +24,25 @@ std::string speedFactors() {
 } // namespace
 
 std::int16_t parseFilmCount(const std::string& text) {
-    for (const std::int16_t count : elementCounts) {
-        if (count < graphicsLimit && text == std::to_string(count)) {
-            return count;
+    for (std::size_t count = fewestOwnNumbers; count <= mostOwnNumbers; ++count) {
+        if (text == std::to_string(count)) {
+            return static_cast<std::int16_t>(count);
         }
     }
-    throw SelectionError(quotedText(text) +
-                         " ist keine der Elementanzahlen der Filme 50, 100, 300, 600 (jede "
-                         "Anzahl von 2 bis 600 mit --data)");
+    throw SelectionError(quotedText(text) + " ist keine Elementanzahl von 2 bis 600");
+}
+
+bool isGeneratedFilmCount(std::int16_t count) {
+    for (const std::int16_t choice : elementCounts) {
+        if (choice < graphicsLimit && choice == count) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string generatedFilmCountsText() {
+    return "50, 100, 300 oder 600";
 }
 
 int parseFilmSpeed(const std::string& text) {

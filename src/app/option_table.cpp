@@ -100,7 +100,9 @@ constexpr OptionRow rows[] = {
          o.filmOptions.algorithms = parseAlgorithmList(v);
      }},
     {"--count", "N",
-     "Elementanzahl der erzeugten Daten der Filme: 50, 100, 300 oder 600; Vorgabe: 600", inFilm,
+     "Elementanzahl der Filme: erzeugte Daten haben 50, 100, 300 oder 600 Elemente (Vorgabe: 600), "
+     "eigene (--data) ihre Anzahl",
+     inFilm,
      [](const std::string& v, ProgramOptions& o) { o.filmOptions.count = parseFilmCount(v); }},
     {"--degree", "GRAD",
      "Sortiergrad der erzeugten Daten der Filme: Nummer 1 bis 7 oder Name (siehe unten); "
