@@ -218,16 +218,21 @@ TEST_F(FilmControlsTest, AStepBackBeyondTheFirstStepIsRefusedWithANotice) {
     };
     scripted.script.at(2, FilmCommand::pauseResume)
         .then(FilmCommand::stepBack, 3)
+        .then(FilmCommand::faster)
+        .then(FilmCommand::stepBack)
         .then(FilmCommand::stepForward)
         .then(FilmCommand::pauseResume);
     play();
-    ASSERT_GE(heldViews.size(), 5u);
+    ASSERT_GE(heldViews.size(), 7u);
     EXPECT_EQ(heldViews[1].step, 2);
     EXPECT_EQ(heldViews[2].step, 1);
     EXPECT_EQ(heldViews[3].step, 1);
     EXPECT_EQ(heldViews[3].notice, gfx::FilmNotice::oldestStep);
-    EXPECT_EQ(heldViews[4].step, 2);
-    EXPECT_EQ(heldViews[4].notice, gfx::FilmNotice::none) << "the next key clears the notice";
+    EXPECT_EQ(heldViews[4].speed, 1);
+    EXPECT_EQ(heldViews[4].notice, gfx::FilmNotice::none) << "any next key clears the notice";
+    EXPECT_EQ(heldViews[5].notice, gfx::FilmNotice::oldestStep);
+    EXPECT_EQ(heldViews[6].step, 2);
+    EXPECT_EQ(heldViews[6].notice, gfx::FilmNotice::none);
 }
 
 TEST_F(FilmControlsTest, ResumingAfterStepsBackGoesOnFromTheLiveStep) {
