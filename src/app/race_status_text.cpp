@@ -14,6 +14,9 @@ gfx::FilmStatus raceStatusText(const Race& race, const gfx::FilmView& view) {
     if (view.speed != 0) {
         status.items.push_back({speedText(view.speed), 2});
     }
+    if (race.isFinalTick(static_cast<std::size_t>(view.mark))) {
+        status.items.push_back({"Ziel", 0});
+    }
     if (view.paused) {
         status.items.push_back({"Pause", 0});
     }

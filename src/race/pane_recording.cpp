@@ -54,6 +54,11 @@ PaneRecording::PaneRecording(const AlgorithmEntry& entry, int markCostMicros)
     RaceStep& last = steps_.back();
     last.comparisons = comparisons;
     last.operations = operations;
+    // Complete: no more room than it holds, and back at its start, where
+    // the race begins (moving forward tick by tick costs little).
+    steps_.shrink_to_fit();
+    lesson_.settle();
+    lesson_.showAt(steps_.front().lessonMark);
 }
 
 const LessonText& PaneRecording::lessonText() const {

@@ -11,12 +11,19 @@
 
 namespace {
 
-void drawPane(Race& race, std::size_t tick, std::size_t index, ViewBox box, gfx::CellGrid& cells) {
+// The chosen pane's title stands on the colour of the line running in its
+// steps' panel.
+void drawPane(Race& race, std::size_t tick, std::size_t index, ViewBox box, bool chosen,
+              gfx::CellGrid& cells) {
     PaneRecording& pane = race.pane(index);
     const int end = box.left + box.width - 1; // a blank column between panes
     const int place = race.timeline().placeAt(index, tick);
+    const int background = chosen ? lessonColour::highlight : lessonColour::background;
+    for (int column = box.left; chosen && column < end; ++column) {
+        cells.at(column, box.top).background = static_cast<std::uint8_t>(background);
+    }
     putText(cells, box.left, box.top, paneTitle(pane, place),
-            place > 0 ? lessonColour::compared : lessonColour::text, lessonColour::background, end);
+            place > 0 ? lessonColour::compared : lessonColour::text, background, end);
     putText(cells, box.left, box.top + 1, paneCounts(race.stepAt(index, tick), box.width - 1),
             lessonColour::dimText, lessonColour::background, end);
     if (box.height > 3) {
@@ -90,7 +97,8 @@ void drawRaceCells(Race& race, std::size_t tick, const RaceViewChoice& choice,
     }
     const PaneGrid grid = paneGridFor(static_cast<int>(race.paneCount()));
     for (std::size_t i = 0; i < race.paneCount(); ++i) {
-        drawPane(race, tick, i, paneBox(grid, static_cast<int>(i), area), cells);
+        drawPane(race, tick, i, paneBox(grid, static_cast<int>(i), area),
+                 static_cast<int>(i) == choice.chosenPane, cells);
     }
     if (race.isFinalTick(tick)) {
         drawRanking(race, {1, 1, columns - 2, lines - 2}, cells);

@@ -41,12 +41,19 @@ int countsColumns(gfx::Canvas& canvas, int width, int size) {
     return width / std::max(1, canvas.textWidth("0"));
 }
 
-void drawPane(gfx::Canvas& canvas, Race& race, std::size_t tick, std::size_t index, ViewBox box) {
+// The chosen pane's title stands on the colour of the line running in its
+// steps' panel.
+void drawPane(gfx::Canvas& canvas, Race& race, std::size_t tick, std::size_t index, ViewBox box,
+              bool chosen) {
     PaneRecording& pane = race.pane(index);
     const int width = box.width - paneGap;
     const int size = paneTextSize(canvas, box.height);
     const int place = race.timeline().placeAt(index, tick);
     int y = box.top;
+    if (chosen) {
+        canvas.setFillStyle(gfx::FillPattern::solid, lessonColour::highlight);
+        canvas.bar(box.left - 2, y, box.left + width, y + canvas.textHeight() - 1);
+    }
     y += writeText(canvas, box.left, y, fitted(canvas, paneTitle(pane, place), width, size), size,
                    place > 0 ? lessonColour::compared : lessonColour::text);
     const std::string counts =
@@ -123,7 +130,8 @@ void drawRacePicture(Race& race, std::size_t tick, const RaceViewChoice& choice,
     }
     const PaneGrid grid = paneGridFor(static_cast<int>(race.paneCount()));
     for (std::size_t i = 0; i < race.paneCount(); ++i) {
-        drawPane(canvas, race, tick, i, paneBox(grid, static_cast<int>(i), area));
+        drawPane(canvas, race, tick, i, paneBox(grid, static_cast<int>(i), area),
+                 static_cast<int>(i) == choice.chosenPane);
     }
     if (race.isFinalTick(tick)) {
         drawRanking(canvas, race, width, height);
