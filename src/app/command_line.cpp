@@ -173,6 +173,9 @@ ProgramOptions applyOptions(const CLI::App& app, const std::vector<std::string>&
     if (!outside.empty()) {
         throw UsageError(outside);
     }
+    if (app.count("--race-pace") > 0 && !options.race) {
+        throw UsageError("--race-pace gilt nur zusammen mit --race");
+    }
     checkFilmData(app, options);
     options.reportOptions.seed = options.seed;
     options.reportOptions.format = options.format;

@@ -2,6 +2,7 @@
 
 #include "app/film_data.h"
 #include "app/film_devices.h"
+#include "app/race_run.h"
 #include "app/sort_film.h"
 #include "data/elements.h"
 #include "data/random_source.h"
@@ -73,7 +74,12 @@ std::vector<FilmCountRow> playOnTerminal(const ProgramOptions& options, Terminal
     filmSettings.sound = options.sound;
     filmSettings.teaching = options.teaching;
     filmSettings.speedExponent = options.filmOptions.speedExponent;
-    return playFilms(options.filmOptions.algorithms, stage, &data.labels);
+    filmSettings.racePace = options.racePace;
+    const std::vector<int>& bits = options.filmOptions.algorithms;
+    if (options.race && bits.size() > 1) {
+        return raceFilms(bits, stage);
+    }
+    return playFilms(bits, stage, &data.labels);
 }
 
 } // namespace
@@ -94,6 +100,21 @@ std::vector<FilmCountRow> playFilms(std::span<const int> bits, const FilmStage& 
         rows.push_back({bit, comparisons, operations});
     }
     setGraphicsOn(false);
+    return rows;
+}
+
+std::vector<FilmCountRow> raceFilms(std::span<const int> bits, const FilmStage& stage) {
+    std::vector<const AlgorithmEntry*> racers;
+    for (const int bit : bits) {
+        racers.push_back(&algorithmCatalogue[bit]);
+    }
+    setGraphicsOn(true); // the races' panes are the films
+    const std::vector<RaceResult> results = playRace(racers, stage);
+    setGraphicsOn(false);
+    std::vector<FilmCountRow> rows;
+    for (std::size_t i = 0; i < results.size() && i < bits.size(); ++i) {
+        rows.push_back({bits[i], results[i].comparisons, results[i].operations});
+    }
     return rows;
 }
 

@@ -42,6 +42,26 @@ std::string degreeList() {
     return text;
 }
 
+// The keys that steer a film, in the window as in the terminal.
+std::string filmKeyList() {
+    return wrapText("Tasten während eines Films (im Fenster wie im Terminal; jede andere "
+                    "Taste bleibt für die Auswertung):",
+                    78) +
+           "\n"
+           "  P      hält den Film an oder lässt ihn weiterlaufen\n"
+           "  →      einen Schritt weiter (läuft der Film, hält er am nächsten Schritt)\n"
+           "  ←      einen Schritt zurück, zu Bild und Zählern des Schritts davor\n"
+           "  + −    doppelt oder halb so schnell, von ×1/16 bis ×16\n"
+           "  T      Ton an oder aus (wie --sound)\n"
+           "  L      Lehransicht an oder aus (wie --teaching)\n" +
+           wrapText("Im Wettrennen (--race) wirken sie auf das ganze Rennen, ein Schritt ist "
+                    "ein Takt; L zeigt die Schritte eines Feldes nach dem anderen, Z wechselt "
+                    "zwischen dem Takt der Zähler und dem der Filme, und am Ende gehen Enter, "
+                    "Leertaste oder Esc weiter zur Auswertung.",
+                    78) +
+           "\n";
+}
+
 } // namespace
 
 std::string wrapText(const std::string& text, int width) {
@@ -104,7 +124,7 @@ std::string helpFooter() {
         "(algorithmus_nr bis sortiergrad, wachstum_zaehlung, wachstum_laufzeit; null, wenn "
         "sich keine Steigung bestimmen lässt).",
         78);
-    return algorithmList() + "\n" + degreeList() + "\n" +
+    return filmKeyList() + "\n" + algorithmList() + "\n" + degreeList() + "\n" +
            "Elementanzahlen (--counts): 50, 100, 300, 600, 1250, 2500, 5000\n\n" + report + "\n\n" +
            columns +
            "\n\n"

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::startDialog:
         return runDialogProgram({.sound = line.options.sound,
                                  .teaching = line.options.teaching,
+                                 .race = line.options.race,
+                                 .racePace = line.options.racePace,
                                  .seed = line.options.seed});
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);

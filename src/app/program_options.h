@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/race_pace.h"
 #include "report/report_format.h"
 #include "report/report_options.h"
 
@@ -20,10 +21,12 @@ struct FilmOptions {
 
 // What the command line asks the program to do. Without options: the dialog.
 struct ProgramOptions {
-    bool report = false;                      // a measurement series instead of the dialog
-    bool film = false;                        // films from the command line instead of the dialog
-    bool sound = false;                       // the films start with their marks' tones on
-    bool teaching = false;                    // the films start in the teaching view
+    bool report = false;   // a measurement series instead of the dialog
+    bool film = false;     // films from the command line instead of the dialog
+    bool sound = false;    // the films start with their marks' tones on
+    bool teaching = false; // the films start in the teaching view
+    bool race = false;     // several algorithms race instead of films in turn
+    RacePace racePace = RacePace::counts;
     std::optional<std::uint32_t> seed;        // of the random data; none: from the time of day
     ReportFormat format = ReportFormat::text; // of the table a report or a film writes
     ReportOptions reportOptions;

@@ -12,13 +12,14 @@ bool playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage, const Bar
     film.setMarkCostMicros(stage.markCostMicros);
     film.setSpeed(filmSettings.speedExponent);
     film.setSoundOn(filmSettings.sound);
-    film.setKeysUsed(filmSettings.keysUsed);
     film.setOwnView(filmSettings.teaching);
     {
         const SortFilmBinding bound(film, &host.lesson());
         entry.sortProcedure(comparisons, operations);
     }
     const gfx::FilmView view = film.view();
-    filmSettings = {view.speed, view.sound, view.keysUsed, view.ownView};
+    filmSettings.speedExponent = view.speed;
+    filmSettings.sound = view.sound;
+    filmSettings.teaching = view.ownView;
     return film.ended();
 }

@@ -16,3 +16,8 @@
 void drawLessonCells(const LessonModel& model, const LessonText& text,
                      const gfx::FilmStatus& status, gfx::CellGrid& cells,
                      const BarLabels* labels = nullptr);
+
+// The algorithm's steps from that line on, at most that many lines, the
+// line now running marked across the whole width; returns the line after.
+int drawLessonSteps(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text, int top,
+                    int lines);

@@ -60,7 +60,8 @@ int barLabelLines(const LessonModel& model, const BarLabels* labels, int width) 
 }
 
 void drawBarLabels(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text,
-                   const BarLabels& labels, int left, int width, int top, int lines) {
+                   const BarLabels& labels, BarPlaces places, int top, int lines) {
+    const auto [left, width] = places;
     const int columns = cells.size().columns;
     const int barColumns = std::max(1, width - (width >= 3 ? 1 : 0));
     const int room = std::max(1, (lines == 1 ? 1 : 2) * width - 1);
@@ -83,12 +84,11 @@ void drawBarLabels(gfx::CellGrid& cells, const LessonModel& model, const LessonT
 }
 
 int drawBarLabels(gfx::Canvas& canvas, const LessonModel& model, const LessonText& text,
-                  const BarLabels* labels, std::span<const BarSpan> bars, int top) {
-    if (!labelled(model, labels) || bars.size() != static_cast<std::size_t>(model.count())) {
+                  const BarLabels* labels, BarPlaces places, int top) {
+    if (!labelled(model, labels) || places.width < 1) {
         return 0;
     }
-    const int pitch =
-        bars.size() > 1 ? bars[1].left - bars[0].left : bars[0].right - bars[0].left + 1;
+    const int pitch = places.width;
     const auto measure = [&canvas](const std::string& label) { return canvas.textWidth(label); };
     // The largest size at which they fit on one row, else on two; else the
     // smallest on two.
@@ -114,8 +114,9 @@ int drawBarLabels(gfx::Canvas& canvas, const LessonModel& model, const LessonTex
             label.erase(label.size() - 3); // two dots in place of the last digits
             label += "..";
         }
-        const BarSpan& bar = bars[static_cast<std::size_t>(i - 1)];
-        const int x = (bar.left + bar.right + 1 - canvas.textWidth(label)) / 2;
+        const int barLeft = places.left + (i - 1) * pitch;
+        const int barWidth = pitch - (pitch >= 3 ? 1 : 0);
+        const int x = barLeft + (barWidth - canvas.textWidth(label)) / 2;
         canvas.setColour(barColour(model, text, i));
         canvas.outTextAt(std::max(0, x), top + (rows == 1 ? 0 : (i - 1) % 2) * lineHeight, label);
     }

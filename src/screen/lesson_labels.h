@@ -2,11 +2,11 @@
 
 #include "platform/display/cell_grid.h"
 #include "platform/picture/canvas.h"
+#include "screen/lesson_bars.h"
 #include "screen/lesson_model.h"
 #include "screen/lesson_text.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -25,22 +25,17 @@ class BarLabels {
 
 inline constexpr int mostLabelledBars = 30;
 
-// In a terminal, bars of width columns each from column left: how many lines
+// In a terminal, bars of width columns each (lesson_bars.h): how many lines
 // their labels take (0: none shown; 2 when they do not fit side by side, then
 // every second stands a line lower), and the labels in those lines from
 // line top, each centred under its bar in the bar's colour, cut with "…"
 // where even two lines are too narrow.
 int barLabelLines(const LessonModel& model, const BarLabels* labels, int width);
 void drawBarLabels(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text,
-                   const BarLabels& labels, int left, int width, int top, int lines);
+                   const BarLabels& labels, BarPlaces places, int top, int lines);
 
-// On a picture: the bars' spans of pixels, left to right, in element order.
-struct BarSpan {
-    int left;
-    int right;
-};
-// Writes the labels under the bars from row top, in the stroked font as large
-// as they fit (on two rows where one is too narrow); returns the height they
-// took (0: none shown).
+// On a picture, under bars placed in pixels: writes the labels from row top,
+// in the stroked font as large as they fit (on two rows where one is too
+// narrow); returns the height they took (0: none shown).
 int drawBarLabels(gfx::Canvas& canvas, const LessonModel& model, const LessonText& text,
-                  const BarLabels* labels, std::span<const BarSpan> bars, int top);
+                  const BarLabels* labels, BarPlaces places, int top);

@@ -43,7 +43,6 @@ class FilmPlayer {
     // Whether the command to end the film came since it started: the player
     // then holds nothing and waits for nothing more.
     bool endAsked() const { return endAsked_; }
-    void setKeysUsed(bool used) { keysUsed_ = used; }
     void setOwnView(bool on) { ownView_ = on; }
 
   private:
@@ -67,7 +66,6 @@ class FilmPlayer {
     bool stepping_ = false; // held, but playing on to the next step's end
     bool displayGone_ = false;
     bool statusChanged_ = false; // by a command acted on at once
-    bool keysUsed_ = false;
     bool ownView_ = false;
     FilmOwnView viewDrawn_;
     FilmNotice notice_ = FilmNotice::none;
