@@ -15,6 +15,7 @@
 #include "support/memory_backend.h"
 #include "support/program_records.h"
 #include "support/typed_keys.h"
+#include "support/view_watching_device.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -170,6 +171,55 @@ TEST_F(FilmProgramTest, EscEndsTheFilmsAndEveryCountIsStillWhole) {
     EXPECT_EQ(data.counts.rows[1].operations, 21);
     EXPECT_TRUE(keys.waiting.empty());
     EXPECT_EQ(opened, 1) << "the second film showed nowhere";
+}
+
+// A line of cells without its blanks.
+std::u32string withoutBlanks(const gfx::CellGrid& cells, int line) {
+    std::u32string text = lineOf(cells, line);
+    std::erase(text, U' ');
+    return text;
+}
+
+// The teaching view in a terminal labels each bar with its own number: at
+// the end they stand in order under the sorted bars.
+TEST_F(FilmProgramTest, TheTeachingViewLabelsTheBarsWithTheOwnNumbers) {
+    ViewWatch watch;
+    stage.openDevice = viewWatchingDevices(watch);
+    filmSettings.teaching = true;
+    const std::vector<int> quickSort{4};
+    played(ownData({5, 3, 8, 1, 9, 2, 7}), quickSort);
+    ASSERT_GT(watch.shown, 0);
+    int labelLine = -1;
+    for (int line = 0; line < watch.last.size().lines; ++line) {
+        if (withoutBlanks(watch.last, line) == U"1235789") {
+            labelLine = line;
+        }
+    }
+    EXPECT_GT(labelLine, 1) << "a line of the seven labels under the bars";
+    EXPECT_EQ(lineOf(watch.last, labelLine + 1).find(U"verglichen"), 3U) << "then the legend";
+}
+
+// A race of the command line counts what the films count; Esc ends it at
+// once, before its finish.
+TEST_F(FilmProgramTest, ARaceCountsAsTheFilmsAndEscEndsItAtOnce) {
+    ViewWatch watch;
+    stage.openDevice = viewWatchingDevices(watch);
+    watch.keysAt = [](const ViewWatch& seen) {
+        return seen.shown == 3 ? std::vector<gfx::KeyPress>{{gfx::KeyCode::escape}}
+                               : std::vector<gfx::KeyPress>{};
+    };
+    const std::vector<int> bits{bubbleSortBit, insertionSortBit};
+    prepareFilmData(ownData({5, 3, 8, 1, 9, 2, 7, 4}), 1);
+    const std::vector<FilmCountRow> rows = raceFilms(bits, stage);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].bit, bubbleSortBit);
+    EXPECT_EQ(rows[0].comparisons, 28);
+    EXPECT_EQ(rows[0].operations, 28);
+    EXPECT_EQ(rows[1].bit, insertionSortBit);
+    EXPECT_EQ(rows[1].comparisons, 16);
+    EXPECT_EQ(rows[1].operations, 21);
+    EXPECT_EQ(watch.shown, 3) << "nothing shown after Esc";
+    EXPECT_FALSE(graphicsOn);
 }
 
 } // namespace
