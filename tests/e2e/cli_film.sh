@@ -31,11 +31,23 @@ labels_line() {
 }
 
 e2e_start 80 25 "env -u DISPLAY -u WAYLAND_DISPLAY $tavi --film 'Quick Sort (rekursiv)' --data 5,3,8,1,9,2,7 --teaching --speed 1/256 >'$out'"
+# wait_labels: waits (5 s) for the line of the seven labels of the held film.
+wait_labels() {
+    local deadline=$((SECONDS + 5))
+    until [ -n "$(labels_line 1235789)" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no line of the seven labels 1 2 3 5 7 8 9"
+        sleep 0.05
+    done
+}
+
 e2e_type p
-e2e_wait_for "Pause"
+# "Pause" among the status items (the keys' line says "P Pause" all along),
+# then the held picture down to its last line.
+e2e_wait_for "· Pause"
+e2e_wait_for "P Pause · ←/→ Schritt"
 e2e_expect_screen "Quick Sort (rekursiv)" "the name on top"
 e2e_expect_screen "quicksort(l, r):" "the steps of the teaching view"
-[ -n "$(labels_line 1235789)" ] || e2e_fail "no line of the seven labels 1 2 3 5 7 8 9"
+wait_labels
 legend=$(($(labels_line 1235789) + 1))
 case "$(e2e_line "$legend")" in
 *"verglichen"*) ;;
@@ -51,7 +63,7 @@ e2e_expect_eq "$(cat "$out")" "$table" "the table on standard output"
 # Esc ends the film at once; the counts are the whole sort's all the same.
 e2e_start 80 25 "env -u DISPLAY -u WAYLAND_DISPLAY $tavi --film 'Quick Sort (rekursiv)' --data 5,3,8,1,9,2,7 --speed 1/256 >'$out'"
 e2e_type p
-e2e_wait_for "Pause"
+e2e_wait_for "– Pause"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after Esc"
 e2e_expect_terminal_given_back "after Esc"
