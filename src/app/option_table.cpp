@@ -116,7 +116,7 @@ constexpr OptionRow rows[] = {
      "getrennt. Im Fenster oder im Terminal wie im Dialog, mit allen Filmtasten; Esc beendet "
      "die Filme, ihre Zählung läuft dann ohne Bild zu Ende. Danach stehen die Vergleiche und "
      "Operationen als Tabelle auf der Standardausgabe; ist sie umgeleitet, läuft der Film "
-     "trotzdem im Terminal",
+     "trotzdem im Terminal. Mit --race und mehreren Algorithmen treten sie gegeneinander an",
      inFilm,
      [](const std::string& v, ProgramOptions& o) {
          o.film = true;
