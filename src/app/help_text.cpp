@@ -51,7 +51,7 @@ std::string filmKeyList() {
            "  P      hält den Film an oder lässt ihn weiterlaufen\n"
            "  →      einen Schritt weiter (läuft der Film, hält er am nächsten Schritt)\n"
            "  ←      einen Schritt zurück, zu Bild und Zählern des Schritts davor\n"
-           "  + −    doppelt oder halb so schnell, von ×1/16 bis ×16\n"
+           "  + −    doppelt oder halb so schnell, von ×1/256 bis ×16\n"
            "  T      Ton an oder aus (wie --sound)\n"
            "  L      Lehransicht an oder aus (wie --teaching)\n" +
            wrapText("Im Wettrennen (--race) wirken sie auf das ganze Rennen, ein Schritt ist "

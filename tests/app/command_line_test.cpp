@@ -110,7 +110,9 @@ TEST(CommandLineTest, TheTextsNameTheFourteenAlgorithms) {
               "Ohne Optionen öffnet tavi den Dialog im Terminal (mindestens 80 × 25 Zeichen):\n"
               "vierzehn Sortierverfahren, sieben Sortiergrade der Testdaten, Filme der\n"
               "Sortierungen und die Auswertung. Mit --report misst tavi stattdessen eine\n"
-              "Messreihe und schreibt sie als Tabelle, ohne Terminal und ohne Fenster.\n");
+              "Messreihe und schreibt sie als Tabelle, ohne Terminal und ohne Fenster. Mit\n"
+              "--film spielt tavi die Filme der Algorithmen ohne den Dialog, auf erzeugten\n"
+              "oder eigenen Daten, und schreibt danach ihre Zählung als Tabelle.\n");
     const std::string errors = parsed({"--report", "--algorithms", "15"}).errors;
     EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
               "tavi: ungültiger Wert für --algorithms: unbekannter Algorithmus „15“ (Nummern 1 "
