@@ -3,6 +3,7 @@
 #include "data/elements.h"
 #include "screen/sort_screen.h"
 #include "sorts/film_steps.h"
+#include "sorts/lesson_steps.h"
 #include "sorts/step_waits.h"
 
 #include <utility>
@@ -25,21 +26,27 @@ void insertionSort(std::int32_t& comparisons, std::int32_t& operations) {
         const std::int16_t x = elements[i];
         std::int16_t j = i;
         bool moved = false;
+        lessonRegion(0, 1, i);
         // No index test: the sentinel in a[0] is larger than every value.
         while (elements[j - 1] < x) {
             ++comparisons;
+            lessonCompare(3, j - 1, -1, i, j);
             moved = true;
-            moveElement(j, elements[j - 1], lightGreen, waitMs);
             ++operations;
+            lessonAt(4, i, j);
+            moveElement(j, elements[j - 1], lightGreen, waitMs);
             --j;
         }
         // The comparison that ends the scan counts only when it was the only one.
+        lessonCompare(3, j - 1, -1, i, j);
         if (!moved) {
             ++comparisons;
         }
-        moveElement(j, x, lightGreen);
         ++operations;
+        lessonAt(5, i, j);
+        moveElement(j, x, lightGreen);
     }
+    lessonFinal(1, elementCount);
     endSortFrame();
 }
 
@@ -49,15 +56,20 @@ void selectionSort(std::int32_t& comparisons, std::int32_t& operations) {
     for (std::int16_t i = 1; i <= elementCount - 1; ++i) {
         std::int16_t m = i;
         for (std::int16_t j = i + 1; j <= elementCount; ++j) {
+            lessonCompare(4, j, m, i, j, m);
             if (elements[j] > elements[m]) {
                 m = j;
+                lessonAt(4, i, j, m);
             }
             ++comparisons;
         }
         std::swap(elements[m], elements[i]);
-        showExchange(m, i, waitMs);
         operations += 2;
+        lessonAt(5, i);
+        lessonFinal(i, i);
+        showExchange(m, i, waitMs);
     }
+    lessonFinal(elementCount, elementCount);
     endSortFrame();
 }
 
@@ -75,20 +87,23 @@ void shellSort(std::int32_t& comparisons, std::int32_t& operations) {
             std::int16_t j = i;
             bool lowerEnd = false;
             while (!lowerEnd) {
+                lessonCompare(5, j - h, -1, h, i, j);
                 if (elements[j - h] >= x) {
                     ++comparisons;
                     break;
                 }
                 // One step: the held value moves one gap down, both elements written.
+                operations += 2;
                 moveElement(j, elements[j - h], lightGreen);
                 j -= h;
+                lessonAt(6, h, i, j);
                 moveElement(j, x, lightGreen);
-                operations += 2;
                 ++comparisons;
                 // No element a[j-h] at index 1 or above is left: write x once more.
                 if (j <= h) {
-                    moveElement(j, x, lightGreen);
                     ++operations;
+                    lessonAt(7, h, i, j);
+                    moveElement(j, x, lightGreen);
                     lowerEnd = true;
                 }
                 ++comparisons;
@@ -96,5 +111,6 @@ void shellSort(std::int32_t& comparisons, std::int32_t& operations) {
             }
         }
     } while (h != 1);
+    lessonFinal(1, elementCount);
     endSortFrame();
 }

@@ -35,6 +35,15 @@ inline void lessonCompare(int line, int first, int second, Values... values) {
     }
 }
 
+// The same at a line that moves elements and compares none: no pair is
+// compared now.
+template <typename... Values> inline void lessonMoveAt(int line, Values... values) {
+    if (graphicsOn) {
+        tellCompared(0, 0);
+        lessonAt(line, values...);
+    }
+}
+
 // A landmark of the sort's LessonText stands at that index (0: nowhere).
 inline void lessonMark(std::size_t slot, int index) {
     if (graphicsOn) {

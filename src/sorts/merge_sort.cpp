@@ -3,6 +3,7 @@
 #include "data/elements.h"
 #include "screen/sort_screen.h"
 #include "sorts/film_steps.h"
+#include "sorts/lesson_steps.h"
 #include "sorts/step_waits.h"
 
 #include <array>
@@ -22,8 +23,11 @@ void merge(std::int16_t l, std::int16_t m, std::int16_t r, std::int32_t& compari
     std::int16_t i = l;
     std::int16_t j = m + 1;
     std::int16_t k = l;
+    lessonRegion(0, l, m);
+    lessonRegion(1, m + 1, r);
     while (i <= m && j <= r) {
         ++comparisons;
+        lessonCompare(12, i, j, l, m, r, i, j, k);
         if (elements[i] >= elements[j]) {
             mergeBuffer[k] = elements[i];
             ++i;
@@ -46,8 +50,9 @@ void merge(std::int16_t l, std::int16_t m, std::int16_t r, std::int32_t& compari
         }
     }
     for (std::int16_t x = l; x <= r; ++x) {
-        moveElement(x, mergeBuffer[x], lightGreen, waitMs);
         ++operations;
+        lessonMoveAt(15, l, m, r, i, j, x);
+        moveElement(x, mergeBuffer[x], lightGreen, waitMs);
     }
 }
 
@@ -63,12 +68,14 @@ void mergeSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
             m = l;
             while (m < elementCount && elements[m + 1] <= elements[m]) {
                 ++comparisons;
+                lessonCompare(4, m + 1, m, l, m);
                 ++m;
             }
             if (m < elementCount) {
                 r = m + 1;
                 while (r < elementCount && elements[r + 1] <= elements[r]) {
                     ++comparisons;
+                    lessonCompare(6, r + 1, r, l, m, r);
                     ++r;
                 }
                 merge(l, m, r, comparisons, operations);
@@ -77,5 +84,6 @@ void mergeSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
             }
         }
     } while (l != 1);
+    lessonFinal(1, elementCount);
     endSortFrame();
 }

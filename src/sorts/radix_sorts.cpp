@@ -3,6 +3,7 @@
 #include "data/elements.h"
 #include "screen/sort_screen.h"
 #include "sorts/film_steps.h"
+#include "sorts/lesson_steps.h"
 #include "sorts/step_waits.h"
 
 #include <array>
@@ -33,8 +34,10 @@ std::int16_t bitsAreZero(std::int16_t x, std::int16_t k, std::int16_t j) {
 void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int32_t& operations,
                         unsigned exchangeWaitMs) {
     if (r <= l) {
+        lessonFinal(l, r); // a single element stands in its place
         return;
     }
+    lessonRegion(0, l, r);
     std::int16_t i = l - 1;
     std::int16_t j = r + 1;
     do {
@@ -48,19 +51,23 @@ void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int
         // Bounded by N, not r: an exchange with a[r + 1] is made and later undone.
         if (i <= elementCount) {
             std::swap(elements[i], elements[j]);
-            showExchange(j, i, exchangeWaitMs);
             operations += 2;
+            lessonAt(7, l, r, b, i, j);
+            showExchange(j, i, exchangeWaitMs);
         }
     } while (!(j <= i));
     // Undoes the exchange of the last pass, in which the scans had met or crossed.
     if (i <= elementCount) {
         std::swap(elements[i], elements[j]);
-        showExchange(j, i, exchangeWaitMs);
         operations += 2;
+        lessonAt(9, l, r, b, i, j);
+        showExchange(j, i, exchangeWaitMs);
     }
     if (b > 0) {
         radixExchangeRange(l, i - 1, b - 1, operations, exchangeWaitMs);
         radixExchangeRange(i, r, b - 1, operations, exchangeWaitMs);
+    } else {
+        lessonFinal(l, r); // alike in every bit: both parts stand in their places
     }
 }
 
@@ -84,6 +91,9 @@ void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
         }
         // digitCount[0]: last place of the elements with the bit set; digitCount[1] = N.
         digitCount[1] = digitCount[1] + digitCount[0];
+        lessonAt(3, pass);
+        lessonRegion(0, 1, digitCount[0]);
+        lessonRegion(1, digitCount[0] + 1, elementCount);
         // Backwards, each group filled from its end: equal keys keep their order.
         for (std::int16_t i = elementCount; i >= 1; --i) {
             const std::int16_t key = bitsAreZero(elements[i], pass, 1);
@@ -92,9 +102,11 @@ void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
             --digitCount[key];
         }
         for (std::int16_t i = 1; i <= elementCount; ++i) {
-            moveElement(i, radixBuffer[i], lightGreen, waitMs);
             ++operations;
+            lessonAt(7, pass, i);
+            moveElement(i, radixBuffer[i], lightGreen, waitMs);
         }
     }
+    lessonFinal(1, elementCount);
     endSortFrame();
 }
