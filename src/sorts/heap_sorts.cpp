@@ -47,9 +47,9 @@ void siftDownSteps(Lesson lesson, std::int16_t k, std::int16_t n, std::int32_t& 
             done = true;
         }
     }
-    ++operations;
     lesson.at(6, n, k);
     moveElement(k, v, lightRed);
+    ++operations;
 }
 
 // The heap grows from the back: a[k..N] keeps the heap order once a[k] has sunk.
@@ -129,10 +129,10 @@ void heapSortBottomUpSteps(Lesson lesson, std::int32_t& comparisons, std::int32_
     do {
         // The root goes behind the heap; the last element is placed anew.
         const std::int16_t v = elements[n];
-        operations += 2;
         lesson.at(9, n);
         lesson.finalPlaces(n, n);
         moveElement(n, elements[1], lightGreen);
+        operations += 2;
         --n;
         lesson.region(0, 1, n);
         lesson.mark(0, 1);

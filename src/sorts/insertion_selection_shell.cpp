@@ -41,9 +41,9 @@ void insertionSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& 
         if (!moved) {
             ++comparisons;
         }
-        ++operations;
         lesson.at(5, i, j);
         moveElement(j, x, lightGreen);
+        ++operations;
     }
     lesson.finalPlaces(1, elementCount);
     endSortFrame();
@@ -94,17 +94,17 @@ void shellSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& oper
                     break;
                 }
                 // One step: the held value moves one gap down, both elements written.
-                operations += 2;
                 moveElement(j, elements[j - h], lightGreen);
                 j -= h;
                 lesson.at(6, h, i, j);
                 moveElement(j, x, lightGreen);
+                operations += 2;
                 ++comparisons;
                 // No element a[j-h] at index 1 or above is left: write x once more.
                 if (j <= h) {
-                    ++operations;
                     lesson.at(7, h, i, j);
                     moveElement(j, x, lightGreen);
+                    ++operations;
                     lowerEnd = true;
                 }
                 ++comparisons;
