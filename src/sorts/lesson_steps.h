@@ -53,9 +53,11 @@ struct SilentLesson {
 };
 
 // Runs steps(lesson) with a FilmLesson while graphics are on, with a
-// SilentLesson otherwise.
+// SilentLesson otherwise. The film's branch is marked unlikely: the compiler
+// then lays out and allocates registers for the silent steps first (Shell
+// Sort's timed run kept a spill in its inner loop without it).
 template <typename Steps> inline void withLesson(Steps steps) {
-    if (graphicsOn) {
+    if (graphicsOn) [[unlikely]] {
         steps(FilmLesson{});
     } else {
         steps(SilentLesson{});

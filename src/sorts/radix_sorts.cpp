@@ -107,9 +107,10 @@ void straightRadixSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32
             --digitCount[key];
         }
         for (std::int16_t i = 1; i <= elementCount; ++i) {
-            ++operations;
             lesson.at(7, pass, i);
-            moveElement(i, radixBuffer[i], lightGreen, waitMs);
+            moveElement(i, radixBuffer[i], lightGreen);
+            ++operations;
+            waitIfFilming(waitMs);
         }
     }
     lesson.finalPlaces(1, elementCount);
