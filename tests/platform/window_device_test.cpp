@@ -200,10 +200,11 @@ TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
         fakeWindowStarter(window, process, outcome),
         [](const gfx::FrameBuffer&) { return nullptr; }, display);
     ASSERT_TRUE(device.open(film.frameBuffer()));
-    device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
+    device.showStatus({"Bubble Sort", {{"Vergleiche 12"}, {"Pause"}}, {{"P Pause"}, {"T Ton"}}});
     std::vector<ToWindow> got = window->read();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], ToWindow(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
+    EXPECT_EQ(got[1],
+              ToWindow(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause · T Ton)"}));
     device.close();
 }
 

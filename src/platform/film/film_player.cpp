@@ -39,7 +39,7 @@ void FilmPlayer::command(FilmCommand command) {
     if (!active_) {
         return;
     }
-    keysUsed_ = true;
+    notice_ = FilmNotice::none; // a notice lasts until the next key
     statusChanged_ = true;
     if (command == FilmCommand::faster || command == FilmCommand::slower) {
         Pacer& pacer = parts_.pacer;
@@ -66,7 +66,7 @@ void FilmPlayer::endStep() {
     bool newStep = true;
     const StepRecord record{parts_.host.counts(), parts_.host.mark()};
     if (history_.running()) {
-        newStep = history_.endStep(record);
+        newStep = history_.endStep(record, parts_.host.marksEndSteps());
     } else {
         history_.start(parts_.picture, 1, record); // the film's opening is its first step
     }
@@ -229,10 +229,10 @@ FilmView FilmPlayer::view() const {
     view.speed = parts_.pacer.speed();
     view.paused = paused_;
     view.notice = notice_;
-    view.keysUsed = keysUsed_;
     view.sound = parts_.sound.on();
     view.soundFault = parts_.device ? parts_.device->soundFault() : SoundFault::none;
     view.ownView = ownView_;
+    view.hostState = parts_.host.viewState();
     return view;
 }
 
