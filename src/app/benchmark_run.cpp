@@ -95,10 +95,14 @@ void showResults() {
 
 } // namespace
 
-void runBenchmark(const FilmStage& stage) {
+void runBenchmark(const FilmStage& stage, std::optional<std::uint32_t> seed) {
     setElementCount(elementCounts[sortSettings.countIndex]);
     setGraphicsOn(elementCount < graphicsLimit);
-    generateTestData(sortSettings.degreeIndex);
+    if (seed) {
+        generateTestDataFromSeed(sortSettings.degreeIndex, *seed);
+    } else {
+        generateTestData(sortSettings.degreeIndex);
+    }
     if (sortSettings.algorithmMask == 0) {
         application().messageBox(noAlgorithmMessage, 40, 9);
         return;

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/film_option_values.h"
 #include "app/help_text.h"
 #include "app/option_table.h"
 #include "report/selection.h"
@@ -25,31 +26,39 @@ std::string optionUsage(const OptionRow& row) {
            "]";
 }
 
-// The usage lines: the dialog with its options, the report with its options,
-// help and version. Long lines continue under the first report option.
-std::vector<std::string> usageLines() {
-    const std::string lead = "Aufruf: ";
-    const std::string indent(lead.size(), ' ');
-    std::string dialog = lead + "tavi";
+// One call with its options: the command, then every option of the scope
+// but the one that names the call; long lines continue under the first
+// option.
+std::vector<std::string> callLines(const std::string& indent, const std::string& call,
+                                   OptionScope scope, const char* callOption) {
+    std::vector<std::string> lines;
+    std::string line = indent + call;
     for (const OptionRow& row : optionTable()) {
-        if (!row.needsReport && std::string(row.name) != "--report") {
-            dialog += " " + optionUsage(row);
-        }
-    }
-    std::vector<std::string> lines{dialog};
-    const std::string reportStart = "tavi --report";
-    std::string line = indent + reportStart;
-    for (const OptionRow& row : optionTable()) {
-        if (!row.needsReport) {
+        if ((row.scope & scope) == 0 || (callOption && std::string(row.name) == callOption)) {
             continue;
         }
         if (line.size() + 1 + optionUsage(row).size() > helpWidth) {
             lines.push_back(line);
-            line = indent + std::string(reportStart.size(), ' ');
+            line = indent + std::string(call.size(), ' ');
         }
         line += " " + optionUsage(row);
     }
     lines.push_back(line);
+    return lines;
+}
+
+// The usage lines: the dialog with its options, the report with its options,
+// the films with theirs, help and version.
+std::vector<std::string> usageLines() {
+    const std::string lead = "Aufruf: ";
+    const std::string indent(lead.size(), ' ');
+    std::vector<std::string> lines = callLines("", lead + "tavi", inDialog, nullptr);
+    for (const std::string& line : callLines(indent, "tavi --report", inReport, "--report")) {
+        lines.push_back(line);
+    }
+    for (const std::string& line : callLines(indent, "tavi --film ALGORITHMEN", inFilm, "--film")) {
+        lines.push_back(line);
+    }
     lines.push_back(indent + "tavi -h | --help | --version");
     return lines;
 }
@@ -86,10 +95,61 @@ void declareOptions(CLI::App& app, std::vector<std::string>& values) {
     }
 }
 
+// The call the options make: a film, a report, or the dialog.
+OptionScope callOf(const CLI::App& app) {
+    const bool film = app.count("--film") > 0;
+    const bool report = app.count("--report") > 0;
+    if (film && report) {
+        throw UsageError("--film und --report gehen nicht zusammen");
+    }
+    return film ? inFilm : report ? inReport : inDialog;
+}
+
+// Why an option is not taken in the call: "gilt nur zusammen mit --report".
+std::string outOfScope(const OptionRow& row) {
+    if ((row.scope & inDialog) != 0) {
+        return std::string(row.name) + " gilt nicht zusammen mit --report";
+    }
+    std::string calls;
+    for (const auto& [scope, name] :
+         {std::pair{inReport, "--report"}, std::pair{inFilm, "--film"}}) {
+        if ((row.scope & scope) != 0) {
+            calls += (calls.empty() ? "" : " oder ") + std::string(name);
+        }
+    }
+    return std::string(row.name) + " gilt nur zusammen mit " + calls;
+}
+
+// What a film's data leave no room for: generated data come in the films'
+// counts alone; own data have their count, and no degree or seed.
+void checkFilmData(const CLI::App& app, const ProgramOptions& options) {
+    const FilmOptions& film = options.filmOptions;
+    if (film.numbers.empty()) {
+        if (film.count && !isGeneratedFilmCount(*film.count)) {
+            throw UsageError("ungültiger Wert für --count: erzeugte Daten haben " +
+                             generatedFilmCountsText() + " Elemente, nicht " +
+                             std::to_string(*film.count) +
+                             " (jede Anzahl von 2 bis 600 mit --data)");
+        }
+        return;
+    }
+    for (const char* generated : {"--degree", "--seed"}) {
+        if (app.count(generated) > 0) {
+            throw UsageError(std::string(generated) +
+                             " gilt nur für erzeugte Daten, nicht zusammen mit --data");
+        }
+    }
+    if (film.count && static_cast<std::size_t>(*film.count) != film.numbers.size()) {
+        throw UsageError("--count " + std::to_string(*film.count) + " passt nicht zu den " +
+                         std::to_string(film.numbers.size()) + " Werten von --data");
+    }
+}
+
 // Takes the value of every option given into the options, in table order.
 ProgramOptions applyOptions(const CLI::App& app, const std::vector<std::string>& values) {
+    const OptionScope call = callOf(app);
     ProgramOptions options;
-    std::string reportOnly;
+    std::string outside;
     for (std::size_t i = 0; i < optionTable().size(); ++i) {
         const OptionRow& row = optionTable()[i];
         if (app.count(row.name) == 0) {
@@ -98,21 +158,27 @@ ProgramOptions applyOptions(const CLI::App& app, const std::vector<std::string>&
         if (app.count(row.name) > 1) {
             throw UsageError(std::string(row.name) + " ist mehrfach angegeben");
         }
+        if ((row.scope & call) == 0) {
+            if (outside.empty()) {
+                outside = outOfScope(row);
+            }
+            continue;
+        }
         try {
             row.apply(values[i], options);
         } catch (const SelectionError& e) {
             throw UsageError("ungültiger Wert für " + std::string(row.name) + ": " + e.what());
         }
-        if (row.needsReport && reportOnly.empty()) {
-            reportOnly = row.name;
-        }
     }
-    if (!options.report && !reportOnly.empty()) {
-        throw UsageError(reportOnly + " gilt nur zusammen mit --report");
+    if (!outside.empty()) {
+        throw UsageError(outside);
     }
     if (app.count("--race-pace") > 0 && !options.race) {
         throw UsageError("--race-pace gilt nur zusammen mit --race");
     }
+    checkFilmData(app, options);
+    options.reportOptions.seed = options.seed;
+    options.reportOptions.format = options.format;
     return options;
 }
 
@@ -215,8 +281,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     try {
         CommandLine line;
         line.options = applyOptions(app, values);
-        line.action =
-            line.options.report ? CommandLine::Action::runReport : CommandLine::Action::startDialog;
+        line.action = line.options.film     ? CommandLine::Action::playFilm
+                      : line.options.report ? CommandLine::Action::runReport
+                                            : CommandLine::Action::startDialog;
         return line;
     } catch (const UsageError& e) {
         return usageError(e.what());

@@ -10,6 +10,7 @@ struct CommandLine {
     enum class Action {
         startDialog, // no options: the program as always
         runReport,   // --report
+        playFilm,    // --film
         finish,      // print the texts and end with exitCode
     };
     Action action = Action::startDialog;

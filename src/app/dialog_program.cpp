@@ -24,7 +24,7 @@ int runDialogProgram(const DialogOptions& options) {
         TerminalBackend& backend = *terminal.backend;
         FilmStage stage{devices.opener(), gfx::defaultMarkCostMicros, STDIN_FILENO,
                         [&backend] { return backend.pollEvents(); }};
-        SortApp app(backend, std::move(stage));
+        SortApp app(backend, std::move(stage), options.seed);
         app.mainLoop();
     }
     terminal.backend.reset();

@@ -2,12 +2,16 @@
 
 #include "model/race_pace.h"
 
+#include <cstdint>
+#include <optional>
+
 // What the command line asks of the dialog (tavi-options passes it on).
 struct DialogOptions {
     bool sound = false;    // the films start with their marks' tones on
     bool teaching = false; // the films start in the teaching view
     bool race = false;     // a run of several algorithms races them
     RacePace racePace = RacePace::counts;
+    std::optional<std::uint32_t> seed; // of every run's random data; none: the time of day
 };
 
 // The program as the dialog: the main loop on the terminal, and the films it

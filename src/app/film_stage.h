@@ -11,11 +11,13 @@
 using TerminalPoll = std::function<std::vector<Event>()>;
 
 // Where the films of a program run play: the device that shows them (none:
-// headless), what one mark costs to draw, and the terminal whose keys are
-// read while they play (none without a terminal).
+// headless), what one mark costs to draw, the terminal whose keys are read
+// while they play (none without a terminal), and whether Esc ends a film
+// (the films of the command line; in the dialog it waits for the dialogs).
 struct FilmStage {
     gfx::DeviceOpener openDevice{};
     int markCostMicros = gfx::defaultMarkCostMicros;
     int terminalFd = -1;
     TerminalPoll pollTerminal{};
+    bool escapeEnds = false;
 };

@@ -16,5 +16,5 @@
 // no room, the sound and the speed go first, then the step, then the counts.
 gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view, bool hasLesson);
 
-// The speed 2^exponent as "×2" ... "×16", "×½", "×¼", "×1/8", "×1/16".
+// The speed 2^exponent as "×2" ... "×16", "×½", "×¼", "×1/8" ... "×1/256".
 std::string speedText(int exponent);

@@ -51,7 +51,7 @@ std::string filmKeyList() {
            "  P      hält den Film an oder lässt ihn weiterlaufen\n"
            "  →      einen Schritt weiter (läuft der Film, hält er am nächsten Schritt)\n"
            "  ←      einen Schritt zurück, zu Bild und Zählern des Schritts davor\n"
-           "  + −    doppelt oder halb so schnell, von ×1/16 bis ×16\n"
+           "  + −    doppelt oder halb so schnell, von ×1/256 bis ×16\n"
            "  T      Ton an oder aus (wie --sound)\n"
            "  L      Lehransicht an oder aus (wie --teaching)\n" +
            wrapText("Im Wettrennen (--race) wirken sie auf das ganze Rennen, ein Schritt ist "
@@ -91,7 +91,9 @@ std::string helpDescription() {
                              " Sortierverfahren, sieben Sortiergrade der Testdaten, Filme der "
                              "Sortierungen und die Auswertung. Mit --report misst tavi "
                              "stattdessen eine Messreihe und schreibt sie als Tabelle, ohne "
-                             "Terminal und ohne Fenster.";
+                             "Terminal und ohne Fenster. Mit --film spielt tavi die Filme der "
+                             "Algorithmen ohne den Dialog, auf erzeugten oder eigenen Daten, und "
+                             "schreibt danach ihre Zählung als Tabelle.";
     return "tavi – Demonstration von Sortieralgorithmen\n\n" + wrapText(what, 78) + "\n";
 }
 
@@ -124,15 +126,26 @@ std::string helpFooter() {
         "(algorithmus_nr bis sortiergrad, wachstum_zaehlung, wachstum_laufzeit; null, wenn "
         "sich keine Steigung bestimmen lässt).",
         78);
+    const std::string filmColumns = wrapText(
+        "Die Tabelle von --film: Nr, Algorithmus, Vergleiche, Operationen, darüber die Daten "
+        "(mit dem Seed). csv: algorithmus_nr, algorithmus, daten (erzeugt oder eigene), "
+        "sortiergrad_nr, sortiergrad (leer bei eigenen Daten), elemente, vergleiche, "
+        "operationen, seed. json: ein Objekt mit schema, daten, elemente, sortiergrad_nr, "
+        "sortiergrad, seed (null bei eigenen Daten) und filme (algorithmus_nr, algorithmus, "
+        "vergleiche, operationen).",
+        78);
     return filmKeyList() + "\n" + algorithmList() + "\n" + degreeList() + "\n" +
            "Elementanzahlen (--counts): 50, 100, 300, 600, 1250, 2500, 5000\n\n" + report + "\n\n" +
-           columns +
+           columns + "\n\n" + filmColumns +
            "\n\n"
            "Beispiele:\n"
            "  tavi --report --plots plots/\n"
            "  tavi --report --algorithms 1,heap-sort-top-down --degrees unsortiert --seed 42\n"
-           "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n\n" +
+           "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n"
+           "  tavi --film \"Quick Sort (rekursiv)\" --data 5,3,8,1,9,2,7 --teaching\n"
+           "  tavi --film 1,5,7 --degree \"umgekehrt sortiert\" --count 50 --race\n\n" +
            wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei oder die Ausgabe ließ sich nicht "
-                    "schreiben (oder ohne Optionen: kein Terminal), 2 falscher Aufruf.",
+                    "schreiben (oder ohne Optionen und bei --film: kein Terminal), 2 falscher "
+                    "Aufruf.",
                     78);
 }

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/dialog_program.h"
+#include "app/film_program.h"
 #include "platform/process/standard_descriptors.h"
 #include "report/report_command.h"
 #include "report/system_error_text.h"
@@ -29,9 +30,12 @@ int main(int argc, char** argv) {
         return runDialogProgram({.sound = line.options.sound,
                                  .teaching = line.options.teaching,
                                  .race = line.options.race,
-                                 .racePace = line.options.racePace});
+                                 .racePace = line.options.racePace,
+                                 .seed = line.options.seed});
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
+    case CommandLine::Action::playFilm:
+        return runFilmProgram(line.options);
     case CommandLine::Action::finish:
         break;
     }

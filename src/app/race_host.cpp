@@ -21,6 +21,10 @@ bool endsTheRace(const Event& event) {
             (event.key == Key::printable && event.character == U' '));
 }
 
+bool isEscape(const Event& event) {
+    return event.kind == EventKind::keyDown && !event.alt && event.key == Key::escape;
+}
+
 } // namespace
 
 std::uint64_t RaceHost::viewState() const {
@@ -46,7 +50,10 @@ std::vector<gfx::FilmCommand> RaceHost::input(std::span<const gfx::KeyPress> dev
     std::vector<Event> others;
     std::vector<gfx::FilmCommand> commands;
     for (const Event& event : events) {
-        if (!takeRaceKey(event)) {
+        if (stage_.escapeEnds && !ended_ && isEscape(event)) {
+            ended_ = true;
+            commands.push_back(gfx::FilmCommand::end);
+        } else if (!takeRaceKey(event)) {
             others.push_back(event);
         } else if (ended_ && paused_) {
             commands.push_back(gfx::FilmCommand::pauseResume); // a held race ends too

@@ -13,8 +13,9 @@
 // Of the keys: the film keys play the race (but T: a race makes no sound);
 // L chooses the pane whose steps show, one after the other, then none; Z
 // switches how the race is paced; once every pane has finished, Enter,
-// Space or Esc ends it (that key used up). Every other key waits for the
-// dialogs, as during a film.
+// Space or Esc ends it (that key used up); where the stage says so (the
+// command line's race), Esc ends it at any time, at once. Every other key
+// waits for the dialogs, as during a film.
 class RaceHost final : public gfx::FilmHost {
   public:
     RaceHost(Race& race, Application& app, const FilmStage& stage)

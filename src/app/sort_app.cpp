@@ -12,8 +12,8 @@
 
 #include <memory>
 
-SortApp::SortApp(Backend& backend, FilmStage stage)
-    : Application(backend), stage_(std::move(stage)) {
+SortApp::SortApp(Backend& backend, FilmStage stage, std::optional<std::uint32_t> seed)
+    : Application(backend), stage_(std::move(stage)), seed_(seed) {
     init();
     clearResultTable();
     resetSortSettings();
@@ -58,7 +58,7 @@ void SortApp::mainLoop() {
         readSettings(*dialog);
         dialog.reset();
         if (command == cmStart) {
-            runBenchmark(stage_);
+            runBenchmark(stage_, seed_);
         } else if (command == cmInformation) {
             std::unique_ptr<Dialog> info(newInfoDialog());
             execView(info.get());

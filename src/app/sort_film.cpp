@@ -5,9 +5,9 @@
 #include "screen/sort_film.h"
 #include "sorts/counters.h"
 
-void playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage) {
+bool playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage, const BarLabels* labels) {
     SortFilmHost host(entry.label, entry.lesson, comparisons, operations, *Application::instance(),
-                      stage);
+                      stage, labels);
     gfx::Film film(host, stage.openDevice);
     film.setMarkCostMicros(stage.markCostMicros);
     film.setSpeed(filmSettings.speedExponent);
@@ -18,5 +18,8 @@ void playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage) {
         entry.sortProcedure(comparisons, operations);
     }
     const gfx::FilmView view = film.view();
-    filmSettings = {view.speed, view.sound, view.ownView};
+    filmSettings.speedExponent = view.speed;
+    filmSettings.sound = view.sound;
+    filmSettings.teaching = view.ownView;
+    return film.ended();
 }

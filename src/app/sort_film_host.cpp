@@ -20,7 +20,7 @@ std::vector<gfx::FilmCommand> SortFilmHost::input(std::span<const gfx::KeyPress>
             events.push_back(event);
         }
     }
-    return routeFilmInput(app_, events);
+    return routeFilmInput(app_, events, stage_.escapeEnds);
 }
 
 bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::FrameBuffer& pixels) {
@@ -29,7 +29,7 @@ bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::FrameBuffer& pixels)
     }
     lesson_.showAt(view.mark);
     drawLessonPicture(lesson_, *lessonText_, filmStatusText(name_, view, lessonText_ != nullptr),
-                      pixels);
+                      pixels, labels_);
     return true;
 }
 
@@ -39,6 +39,6 @@ bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::CellGrid& cells) {
     }
     lesson_.showAt(view.mark);
     drawLessonCells(lesson_, *lessonText_, filmStatusText(name_, view, lessonText_ != nullptr),
-                    cells);
+                    cells, labels_);
     return true;
 }

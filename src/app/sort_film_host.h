@@ -3,6 +3,7 @@
 #include "app/film_stage.h"
 #include "platform/film/film_host.h"
 #include "platform/tui/application.h"
+#include "screen/lesson_labels.h"
 #include "screen/lesson_model.h"
 #include "screen/lesson_text.h"
 
@@ -13,13 +14,14 @@
 // algorithm's name, its input the film window's keys and the terminal's, the
 // film keys for the film and the rest for the dialogs that follow; its own
 // view is the teaching view of the algorithm's steps (none without them),
-// kept in its lesson record.
+// kept in its lesson record, its bars labelled if labels are given.
 class SortFilmHost final : public gfx::FilmHost {
   public:
     SortFilmHost(const char* name, const LessonText* lesson, const std::int32_t& comparisons,
-                 const std::int32_t& operations, Application& app, const FilmStage& stage)
+                 const std::int32_t& operations, Application& app, const FilmStage& stage,
+                 const BarLabels* labels = nullptr)
         : name_(name), lessonText_(lesson), comparisons_(comparisons), operations_(operations),
-          app_(app), stage_(stage) {}
+          app_(app), stage_(stage), labels_(labels) {}
 
     // The record the sort screen keeps of the teaching view.
     LessonModel& lesson() { return lesson_; }
@@ -39,5 +41,6 @@ class SortFilmHost final : public gfx::FilmHost {
     const std::int32_t& operations_;
     Application& app_;
     const FilmStage& stage_;
+    const BarLabels* labels_;
     LessonModel lesson_;
 };

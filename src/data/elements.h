@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 // The working array every sort procedure sorts, its saved copy and the element
 // count. Data stands in 1..elementCount; index 0 holds the sentinel.
@@ -21,6 +22,10 @@ void setElementCount(std::int16_t count);
 
 // Copies savedElements[0..elementCount] back into elements, sentinel included.
 void restoreElements();
+
+// Makes the given values (at most maxElementCount) the data, with the
+// sentinel in index 0 and the saved copy equal to it: a film on own data.
+void useElements(std::span<const std::int16_t> values);
 
 // Test fixture helper: makes the given values the data, with the sentinel in
 // index 0 and the saved copy equal to it.

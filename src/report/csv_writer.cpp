@@ -2,22 +2,11 @@
 #include "model/choices.h"
 #include "report/number_text.h"
 #include "report/report_writers.h"
+#include "report/table_text.h"
 
 #include <string>
 
 namespace {
-
-// A field as CSV needs it: quoted when it holds a comma, quote or line break.
-std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + '"';
-}
 
 std::string slope(const std::optional<double>& value) {
     if (!value) {
@@ -34,11 +23,12 @@ void writeCsvReport(const Report& report, std::ostream& out) {
            "vergleiche_min,vergleiche_max,operationen_min,operationen_max,datensaetze,methode\n";
     for (const Measurement& m : report.measurements) {
         const Growth* growth = findGrowth(report, m.cell.bit, m.cell.degree);
-        out << m.cell.bit + 1 << ',' << field(algorithmCatalogue[m.cell.bit].label) << ','
-            << m.cell.degree + 1 << ',' << field(degreeNames[m.cell.degree]) << ',' << m.cell.count
-            << ',' << m.comparisons << ',' << m.operations << ',' << m.runs << ',' << m.medianNanos
-            << ',' << m.minimumNanos << ',' << slope(growth ? growth->countSlope : std::nullopt)
-            << ',' << slope(growth ? growth->timeSlope : std::nullopt) << ',' << report.seed << ','
+        out << m.cell.bit + 1 << ',' << csvField(algorithmCatalogue[m.cell.bit].label) << ','
+            << m.cell.degree + 1 << ',' << csvField(degreeNames[m.cell.degree]) << ','
+            << m.cell.count << ',' << m.comparisons << ',' << m.operations << ',' << m.runs << ','
+            << m.medianNanos << ',' << m.minimumNanos << ','
+            << slope(growth ? growth->countSlope : std::nullopt) << ','
+            << slope(growth ? growth->timeSlope : std::nullopt) << ',' << report.seed << ','
             << m.comparisonRange.least << ',' << m.comparisonRange.most << ','
             << m.operationRange.least << ',' << m.operationRange.most << ',' << m.dataSets << ','
             << timingMethodKey(m.method) << '\n';

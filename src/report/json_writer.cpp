@@ -2,28 +2,11 @@
 #include "model/choices.h"
 #include "report/number_text.h"
 #include "report/report_writers.h"
+#include "report/table_text.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
 
 std::string jsonNumber(const std::optional<double>& value) {
     if (!value) {

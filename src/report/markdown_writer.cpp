@@ -1,31 +1,8 @@
 #include "report/report_tables.h"
 #include "report/report_writers.h"
+#include "report/table_text.h"
 
 #include <string>
-
-namespace {
-
-void writeRow(const std::vector<std::string>& cells, std::ostream& out) {
-    out << '|';
-    for (const std::string& cell : cells) {
-        out << ' ' << cell << " |";
-    }
-    out << '\n';
-}
-
-void writeTable(const ReportTable& table, std::ostream& out) {
-    writeRow(table.headings, out);
-    out << '|';
-    for (const bool right : table.rightAligned) {
-        out << (right ? "---:|" : "---|");
-    }
-    out << '\n';
-    for (const auto& row : table.rows) {
-        writeRow(row, out);
-    }
-}
-
-} // namespace
 
 void writeMarkdownReport(const Report& report, std::ostream& out) {
     out << "# Messreihe\n\n";
@@ -35,8 +12,8 @@ void writeMarkdownReport(const Report& report, std::ostream& out) {
     for (const std::int16_t degree : reportDegrees(report)) {
         out << "\n## " << degreeHeading(degree) << "\n\n"
             << timingMethodText(timingMethodOf(degree)) << "\n\n";
-        writeTable(measurementTable(report, degree), out);
+        writeMarkdownTable(measurementTable(report, degree), out);
         out << '\n';
-        writeTable(growthTable(report, degree), out);
+        writeMarkdownTable(growthTable(report, degree), out);
     }
 }

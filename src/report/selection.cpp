@@ -127,15 +127,20 @@ std::vector<int> parseAlgorithmList(const std::string& text) {
     return sortedUnique(bits);
 }
 
+std::int16_t parseDegree(const std::string& text) {
+    const std::string item = trimmed(text);
+    const std::optional<int> degree = indexOf(item, degreeNames);
+    if (!degree) {
+        throw SelectionError("unbekannter Sortiergrad " + quotedText(item) +
+                             " (Nummern 1 bis 7 oder Namen wie in „tavi --help“)");
+    }
+    return static_cast<std::int16_t>(*degree);
+}
+
 std::vector<std::int16_t> parseDegreeList(const std::string& text) {
     std::vector<std::int16_t> degrees;
     for (const std::string& item : listItems(text)) {
-        const std::optional<int> degree = indexOf(item, degreeNames);
-        if (!degree) {
-            throw SelectionError("unbekannter Sortiergrad " + quotedText(item) +
-                                 " (Nummern 1 bis 7 oder Namen wie in „tavi --help“)");
-        }
-        degrees.push_back(static_cast<std::int16_t>(*degree));
+        degrees.push_back(parseDegree(item));
     }
     return sortedUnique(degrees);
 }

@@ -25,6 +25,8 @@ std::vector<std::int16_t> allCounts();  // the seven element counts
 std::vector<int> parseAlgorithmList(const std::string& text);
 // Degrees by number 1..7 or by name ("umgekehrt sortiert").
 std::vector<std::int16_t> parseDegreeList(const std::string& text);
+// One degree, by number or by name.
+std::int16_t parseDegree(const std::string& text);
 // Element counts: any of 50, 100, 300, 600, 1250, 2500, 5000.
 std::vector<std::int16_t> parseCountList(const std::string& text);
 

@@ -63,6 +63,14 @@ void drawCellColumn(gfx::CellGrid& cells, int column, int top, int lines, const 
 
 } // namespace
 
+BarPlaces barPlaces(int count, int columns, int left) {
+    if (count <= 0 || columns <= 0) {
+        return {left, 0};
+    }
+    return {left + (columns - columnsUsed(count, columns)) / 2,
+            count <= columns ? columns / count : 0};
+}
+
 std::vector<BarColumn> barColumns(const LessonModel& model, const LessonText& text, int columns) {
     const int count = model.count();
     std::vector<BarColumn> bars;

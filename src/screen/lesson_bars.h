@@ -36,6 +36,16 @@ struct BarArea {
     int height = 0;
 };
 
+// Where each element's bar stands when bars take at most that many columns
+// (or pixels) from left: from left + (i - 1) * width, width - 1 wide where
+// width is 3 or more (a gap after it), else width wide; width 0 where
+// elements share columns.
+struct BarPlaces {
+    int left = 0;
+    int width = 0;
+};
+BarPlaces barPlaces(int count, int columns, int left);
+
 // The bars in block characters (eighths of a cell high), centred in the area.
 void drawLessonBars(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text,
                     BarArea area);

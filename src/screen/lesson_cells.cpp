@@ -38,7 +38,7 @@ int drawLessonSteps(gfx::CellGrid& cells, const LessonModel& model, const Lesson
 }
 
 void drawLessonCells(const LessonModel& model, const LessonText& text,
-                     const gfx::FilmStatus& status, gfx::CellGrid& cells) {
+                     const gfx::FilmStatus& status, gfx::CellGrid& cells, const BarLabels* labels) {
     cells = gfx::CellGrid(cells.size());
     const int lines = cells.size().lines;
     if (lines < fixedLines + 2 || cells.size().columns < 10) {
@@ -49,12 +49,20 @@ void drawLessonCells(const LessonModel& model, const LessonText& text,
     const int column = putText(cells, 1, 0, status.name, lessonColour::text);
     putText(cells, column + 3, 0, fittingText(status.items, columns - column - 4),
             lessonColour::compared);
-    const int free = lines - fixedLines;
+    const BarPlaces places = barPlaces(model.count(), columns - 2, 1);
+    int labelLines = barLabelLines(model, labels, places.width);
+    if (lines - fixedLines - labelLines < 4) {
+        labelLines = 0;
+    }
+    const int free = lines - fixedLines - labelLines;
     const int barLines = std::max(3, std::min(free / 2, free - text.lineCount()));
     const int stepLines = free - barLines;
     drawLessonBars(cells, model, text, {1, 1, columns - 2, barLines + 1});
-    drawLegend(cells, text, barLines + 2);
-    const int after = drawLessonSteps(cells, model, text, barLines + 3, stepLines);
+    if (labelLines > 0) {
+        drawBarLabels(cells, model, text, *labels, places, barLines + 2, labelLines);
+    }
+    drawLegend(cells, text, barLines + 2 + labelLines);
+    const int after = drawLessonSteps(cells, model, text, barLines + 3 + labelLines, stepLines);
     putText(cells, 1, std::min(after, lines - 2), variablesLine(model, text),
             lessonColour::compared);
     putText(cells, 1, lines - 1, fittingText(status.keys, columns - 2), lessonColour::dimText);

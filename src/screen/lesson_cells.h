@@ -2,6 +2,7 @@
 
 #include "platform/display/cell_grid.h"
 #include "platform/display/film_status.h"
+#include "screen/lesson_labels.h"
 #include "screen/lesson_model.h"
 #include "screen/lesson_text.h"
 
@@ -10,9 +11,11 @@
 // to a column where the terminal is narrower than their count, the one that
 // tells most giving its colour), the band of the regions, the legend, the
 // algorithm's steps with the line now running marked, its variables, and
-// the key help in the last line. Every cell is drawn anew.
+// the key help in the last line. Every cell is drawn anew. Labels, if given,
+// stand under the band of the bars while every element has columns of its own.
 void drawLessonCells(const LessonModel& model, const LessonText& text,
-                     const gfx::FilmStatus& status, gfx::CellGrid& cells);
+                     const gfx::FilmStatus& status, gfx::CellGrid& cells,
+                     const BarLabels* labels = nullptr);
 
 // The algorithm's steps from that line on, at most that many lines, the
 // line now running marked across the whole width; returns the line after.

@@ -61,7 +61,8 @@ void drawLessonSteps(gfx::Canvas& canvas, const LessonModel& model, const Lesson
 }
 
 void drawLessonPicture(const LessonModel& model, const LessonText& text,
-                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture) {
+                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture,
+                       const BarLabels* labels) {
     gfx::Canvas canvas(picture);
     canvas.clear();
     const int width = picture.width();
@@ -78,7 +79,10 @@ void drawLessonPicture(const LessonModel& model, const LessonText& text,
     const int barsBottom = y + (helpTop - y) * 9 / 20;
     drawLessonBars(canvas, model, text,
                    {margin, y, width - 2 * margin, barsBottom - y + 1 + bandHeight}, bandHeight);
-    y = barsBottom + bandHeight + 6;
+    y = barsBottom + bandHeight + 2;
+    y += drawBarLabels(canvas, model, text, labels,
+                       barPlaces(model.count(), width - 2 * margin, margin), y) +
+         4;
     y += drawLegend(canvas, text, y, width) + 6;
     drawLessonSteps(canvas, model, text, y, helpTop - 4, width);
     writeText(canvas, margin, helpTop,

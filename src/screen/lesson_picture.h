@@ -3,6 +3,7 @@
 #include "platform/display/film_status.h"
 #include "platform/picture/canvas.h"
 #include "platform/picture/frame_buffer.h"
+#include "screen/lesson_labels.h"
 #include "screen/lesson_model.h"
 #include "screen/lesson_text.h"
 
@@ -10,9 +11,10 @@
 // and the status on top, a bar per element, the band of the regions under
 // them, the legend, the algorithm's steps with the line now running marked
 // and its variables, and the key help at the bottom. The picture is drawn
-// anew, whole.
+// anew, whole. Labels, if given, stand under the band of the bars.
 void drawLessonPicture(const LessonModel& model, const LessonText& text,
-                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture);
+                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture,
+                       const BarLabels* labels = nullptr);
 
 // The algorithm's steps between top and bottom, the line now running marked
 // across the width, and its variables below them where there is room.

@@ -4,7 +4,8 @@
 
 // The sort graphics screen: 640x480 in 16 colours, one mark per element,
 // and the display operations the sort procedures call. All of them draw only
-// when the element count has a mark layout (50, 100, 300, 600 elements).
+// when the element count has a mark layout (2 to 600 elements; the program's
+// own counts 50, 100, 300, 600).
 
 // Palette colours the films use.
 inline constexpr int black = 0;
@@ -27,8 +28,8 @@ void erasePoint(std::int16_t i);
 void drawPoint(std::int16_t i, int colour);
 // Redraws two elements whose values the caller has just exchanged: the second
 // index's new mark in light green, the first's in light red, sounds the green
-// one; waits 5 ms at
-// 100 elements and 10 ms at 50. Each call ends a step of the film.
+// one; waits 5 ms at 100 elements and 10 ms at 50 (51 to 100 and 2 to 50 for
+// other counts). Each call ends a step of the film.
 void showSwap(std::int16_t i, std::int16_t j);
 // A sort's own pause of ms milliseconds (0 included), through the graphics platform.
 void filmDelay(unsigned ms);

@@ -8,7 +8,8 @@
 // looks them up with stepWaitMs. Without graphics every wait is 0 and costs
 // the lookup nothing but the flag test.
 
-// A wait in milliseconds for each of the four element counts that are filmed.
+// A wait in milliseconds for each of the four element counts that are filmed;
+// a film of another count (own data) waits as the next larger of them.
 struct WaitByCount {
     unsigned at50;
     unsigned at100;
@@ -22,23 +23,19 @@ struct FallingWait {
     double perElement;
 };
 
-// The wait for the current element count; 0 for a count that is not filmed.
+// The wait for the current element count: that of 50 for up to 50 elements,
+// of 100 for 51 to 100, of 300 for 101 to 300, of 600 for 301 to 600; 0 for
+// more, which are not filmed.
 inline unsigned stepWaitMs(const WaitByCount& waits) {
     if (!graphicsOn) {
         return 0;
     }
-    switch (elementCount) {
-    case 50:
-        return waits.at50;
-    case 100:
-        return waits.at100;
-    case 300:
-        return waits.at300;
-    case 600:
-        return waits.at600;
-    default:
-        return 0;
-    }
+    const int n = elementCount;
+    return n <= 50    ? waits.at50
+           : n <= 100 ? waits.at100
+           : n <= 300 ? waits.at300
+           : n <= 600 ? waits.at600
+                      : 0;
 }
 
 // The falling wait for the current element count N, computed in floating

@@ -1,5 +1,6 @@
 #include "app/benchmark_run.h"
 #include "data/elements.h"
+#include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
 #include "model/result_table.h"
 #include "model/sort_settings.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,9 +182,10 @@ struct BenchmarkRunTest : ::testing::Test {
 
     // Runs the benchmark; the check runs when the results dialog (or what
     // else comes first) asks for its first event, and Esc closes it.
-    void runWithCheck(const std::function<void()>& check) {
+    void runWithCheck(const std::function<void()>& check,
+                      std::optional<std::uint32_t> seed = std::nullopt) {
         backend.then(check).press(Key::escape);
-        runBenchmark(FilmStage{.markCostMicros = 0});
+        runBenchmark(FilmStage{.markCostMicros = 0}, seed);
         EXPECT_EQ(backend.escapesAfterScript(), 0) << "one dialog followed the run";
         EXPECT_EQ(app.modalView(), nullptr);
     }
@@ -507,3 +510,18 @@ TEST_F(BenchmarkRunTest, StraightRadixSortAloneChangesOnlyRowFourteen) {
 }
 
 } // namespace
+
+TEST_F(BenchmarkRunTest, ASeedGivesEveryRunTheDataOfThatSeedWhateverTheTimeOfDay) {
+    setElementCount(100);
+    generateTestDataFromSeed(unsortedDegree, 42);
+    const std::vector<std::int16_t> ofTheSeed = dataOf(savedElements);
+    choose(1, unsortedDegree, bits({0}));
+    for (const std::uint16_t hour : {8, 15}) {
+        film.clock.clock.time = {hour, 12, 30, 45};
+        runWithCheck([] {}, 42);
+        EXPECT_EQ(dataOf(savedElements), ofTheSeed) << "at " << hour;
+    }
+    film.clock.clock.time = {9, 0, 0, 0};
+    runWithCheck([] {});
+    EXPECT_NE(dataOf(savedElements), ofTheSeed) << "without a seed: the time of day's";
+}

@@ -110,7 +110,9 @@ TEST(CommandLineTest, TheTextsNameTheFourteenAlgorithms) {
               "Ohne Optionen öffnet tavi den Dialog im Terminal (mindestens 80 × 25 Zeichen):\n"
               "vierzehn Sortierverfahren, sieben Sortiergrade der Testdaten, Filme der\n"
               "Sortierungen und die Auswertung. Mit --report misst tavi stattdessen eine\n"
-              "Messreihe und schreibt sie als Tabelle, ohne Terminal und ohne Fenster.\n");
+              "Messreihe und schreibt sie als Tabelle, ohne Terminal und ohne Fenster. Mit\n"
+              "--film spielt tavi die Filme der Algorithmen ohne den Dialog, auf erzeugten\n"
+              "oder eigenen Daten, und schreibt danach ihre Zählung als Tabelle.\n");
     const std::string errors = parsed({"--report", "--algorithms", "15"}).errors;
     EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
               "tavi: ungültiger Wert für --algorithms: unbekannter Algorithmus „15“ (Nummern 1 "
@@ -203,8 +205,8 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
         {{"--report", "--format", "xml"}, "tavi: ungültiger Wert für --format: „xml“"},
         {{"--report", "--plots="}, "tavi: --plots braucht einen Wert\n"},
         {{"--report", "--output", ""}, "tavi: ungültiger Wert für --output: der Pfad ist leer"},
-        {{"--format", "csv"}, "tavi: --format gilt nur zusammen mit --report\n"},
-        {{"--seed", "1", "--plots", "p"}, "tavi: --seed gilt nur zusammen mit --report\n"},
+        {{"--format", "csv"}, "tavi: --format gilt nur zusammen mit --report oder --film\n"},
+        {{"--seed", "1", "--plots", "p"}, "tavi: --plots gilt nur zusammen mit --report\n"},
         // an option given twice: no silent winner
         {{"--report", "--seed", "1", "--seed", "2"}, "tavi: --seed ist mehrfach angegeben\n"},
         {{"--report", "--min-ms=5", "--min-ms", "5"}, "tavi: --min-ms ist mehrfach angegeben\n"},
@@ -257,7 +259,8 @@ TEST(CommandLineTest, HelpAndVersionGoFirstBeforeWrongValuesAndRepeats) {
 
 TEST(CommandLineTest, TheUsageShowsEveryCall) {
     const std::string usage = usageText();
-    EXPECT_EQ(usage.rfind("Aufruf: tavi [--sound] [--teaching] [--race] [--race-pace TAKT]\n"
+    EXPECT_EQ(usage.rfind("Aufruf: tavi [--sound] [--teaching] [--race] [--race-pace TAKT] "
+                          "[--seed N]\n"
                           "        tavi --report [--algorithms LISTE]",
                           0),
               0U)

@@ -217,11 +217,12 @@ TEST(FilmStatusText, TheLongestStatusFitsEveryTerminalWidthInWholeItems) {
     }
 }
 
-TEST(FilmStatusText, SpeedsFromOneSixteenthToSixteen) {
-    const std::vector<std::string> texts{"×1/16", "×1/8", "×¼", "×½", "×1",
-                                         "×2",    "×4",   "×8", "×16"};
-    for (int exponent = -4; exponent <= 4; ++exponent) {
-        EXPECT_EQ(speedText(exponent), texts[static_cast<std::size_t>(exponent + 4)]);
+TEST(FilmStatusText, SpeedsFromOneTwoHundredFiftySixthToSixteen) {
+    const std::vector<std::string> texts{"×1/256", "×1/128", "×1/64", "×1/32", "×1/16",
+                                         "×1/8",   "×¼",     "×½",    "×1",    "×2",
+                                         "×4",     "×8",     "×16"};
+    for (int exponent = -8; exponent <= 4; ++exponent) {
+        EXPECT_EQ(speedText(exponent), texts[static_cast<std::size_t>(exponent + 8)]);
     }
 }
 

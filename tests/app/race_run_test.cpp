@@ -241,4 +241,14 @@ TEST_F(RaceRunTest, LChoosesThePaneWhoseStepsShowAndZSwitchesThePace) {
     EXPECT_EQ(filmSettings.racePace, RacePace::film) << "it stays for the next race";
 }
 
+// A run of one algorithm plays its film, and the race and its pace stay for
+// the runs after it.
+TEST_F(RaceRunTest, AFilmOfOneAlgorithmKeepsTheRaceForTheNextRun) {
+    filmSettings.racePace = RacePace::film;
+    sortSettings.algorithmMask = bits({0});
+    ASSERT_EQ(runAndReadResults().size(), 42u);
+    EXPECT_TRUE(filmSettings.race);
+    EXPECT_EQ(filmSettings.racePace, RacePace::film);
+}
+
 } // namespace

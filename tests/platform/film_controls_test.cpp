@@ -284,7 +284,8 @@ TEST_F(FilmControlsTest, SpeedDividesEveryRequestedSleep) {
     } cases[] = {
         {"x4", FilmCommand::faster, 2, 1, 4},
         {"x16, the fastest", FilmCommand::faster, 5, 1, 16},
-        {"x1/16, the slowest", FilmCommand::slower, 4, 16, 1},
+        {"x1/16", FilmCommand::slower, 4, 16, 1},
+        {"x1/256, the slowest", FilmCommand::slower, 9, 256, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +333,50 @@ TEST_F(FilmControlsTest, AClosedDisplayLetsAHeldFilmGoOn) {
     play();
     EXPECT_EQ(toy.progress, ToyFilm::steps);
     EXPECT_EQ(fake.clock.micros, plain + 4 * gfx::heldSliceMicros);
+}
+
+TEST_F(FilmControlsTest, TheEndLeavesGraphicsModeAtOnceAndTheRestPlaysUnseenWithoutWaits) {
+    const Plain plain = playPlain();
+    const struct {
+        const char* name;
+        FilmKeyScript script;
+    } cases[] = {
+        {"while it plays", FilmKeyScript().at(12, FilmCommand::end)},
+        {"while it is held",
+         FilmKeyScript().at(12, FilmCommand::pauseResume).after(3, FilmCommand::end)},
+        {"after steps back", FilmKeyScript()
+                                 .at(12, FilmCommand::stepBack)
+                                 .then(FilmCommand::stepBack)
+                                 .then(FilmCommand::end)},
+        {"during a single step", FilmKeyScript()
+                                     .at(12, FilmCommand::pauseResume)
+                                     .then(FilmCommand::stepForward)
+                                     .then(FilmCommand::end)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFilm film;
+        film.host.countsOf = [this] { return toy.counts; };
+        film.script = c.script;
+        std::int64_t endedAt = -1;
+        int drawnAtEnd = -1;
+        film.host.onInput = [&] {
+            if (!film.host.pending.empty() && film.host.pending.back() == FilmCommand::end) {
+                endedAt = fake.clock.micros;
+                drawnAtEnd = film.record.drawnCalls;
+            }
+        };
+        toy.play(film.film);
+        EXPECT_TRUE(film.script.done());
+        EXPECT_TRUE(film.film.ended());
+        EXPECT_FALSE(film.film.inGraphicsMode());
+        EXPECT_EQ(fake.clock.micros, endedAt) << "no wait after the end";
+        EXPECT_EQ(film.record.drawnCalls, drawnAtEnd) << "nothing shown after the end";
+        EXPECT_EQ(toy.progress, ToyFilm::steps) << "the film's work goes on to its end";
+        EXPECT_EQ(toy.counts, plain.counts);
+        EXPECT_EQ(pixelsOf(film.film.frameBuffer()), plain.picture);
+        fake.clock.micros = 0;
+    }
 }
 
 TEST(FilmControlsOutsideAFilm, KeysDoNothing) {

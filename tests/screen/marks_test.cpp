@@ -1,9 +1,12 @@
 #include "platform/ink_box.h"
+#include "screen/mark_layout.h"
 #include "screen/screen_fixture.h"
 #include "screen/sort_film.h"
 #include "screen/sort_screen.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,70 @@ TEST_P(PlotAllTest, DrawsEveryElementLightRedWithoutWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, PlotAllTest, testing::Values(50, 100, 300, 600));
 
+// Any other count from 2 to 600 is spread over the whole axis: element i at
+// column 10 + i * 600 / N, the last at 610, squares up to 100 elements.
+struct SpreadCase {
+    int count;
+    std::vector<int> firstColumns; // of elements 1, 2, ...
+    bool squares;
+    unsigned swapWaitMs;
+};
+
+class SpreadCountTest : public ScreenTest, public testing::WithParamInterface<SpreadCase> {};
+
+TEST_P(SpreadCountTest, MarksSpreadOverTheWholeAxisInTheirOrder) {
+    const SpreadCase& c = GetParam();
+    const std::optional<MarkLayout> layout = markLayoutFor(c.count);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->shape == MarkLayout::square, c.squares);
+    EXPECT_EQ(layout->swapWaitMs, c.swapWaitMs);
+    for (std::size_t k = 0; k < c.firstColumns.size(); ++k) {
+        EXPECT_EQ(layout->column(static_cast<int>(k) + 1), c.firstColumns[k]) << k + 1;
+    }
+    EXPECT_EQ(layout->column(0), 10) << "the sentinel on the foot of the axis";
+    EXPECT_EQ(layout->column(c.count), 610);
+    const int least = c.squares ? squareSize : 1;
+    for (int i = 1; i <= c.count; ++i) {
+        EXPECT_GE(layout->column(i) - layout->column(i - 1), least) << "marks apart at " << i;
+    }
+    loadSpread(c.count);
+    openSortScreen();
+    plotAllElements();
+    const int area = c.squares ? squareSize * squareSize : 1;
+    EXPECT_EQ(inkBox(sortFilm().frameBuffer(), lightRed).count, c.count * area);
+    EXPECT_EQ(sortFilm().pixel(610, spreadValue(c.count)), lightRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SpreadCountTest,
+    testing::Values(SpreadCase{2, {310, 610}, true, 10},
+                    SpreadCase{7, {95, 181, 267, 352, 438, 524, 610}, true, 10},
+                    SpreadCase{8, {85, 160, 235, 310}, true, 10},
+                    SpreadCase{51, {21, 33, 45}, true, 5}, SpreadCase{99, {16, 22, 28}, true, 5},
+                    SpreadCase{101, {15, 21, 27}, false, 0},
+                    SpreadCase{599, {11, 12, 13}, false, 0}));
+
+TEST(MarkLayoutTest, TheFourCountsKeepTheirColumnsAndWaits) {
+    const struct {
+        int count;
+        int step;
+        MarkLayout::Shape shape;
+        unsigned swapWaitMs;
+    } cases[] = {{50, 12, MarkLayout::square, 10},
+                 {100, 6, MarkLayout::square, 5},
+                 {300, 2, MarkLayout::pixel, 0},
+                 {600, 1, MarkLayout::pixel, 0}};
+    for (const auto& c : cases) {
+        const std::optional<MarkLayout> layout = markLayoutFor(c.count);
+        ASSERT_TRUE(layout) << c.count;
+        EXPECT_EQ(layout->shape, c.shape);
+        EXPECT_EQ(layout->swapWaitMs, c.swapWaitMs);
+        for (int i = 0; i <= c.count; ++i) {
+            ASSERT_EQ(layout->column(i), c.step * i + 10) << c.count << ", " << i;
+        }
+    }
+}
+
 class UnfilmedCountTest : public ScreenTest, public testing::WithParamInterface<int> {};
 
 TEST_P(UnfilmedCountTest, OperationsAreReportedButDrawNothingAndNeverWait) {
@@ -87,6 +154,6 @@ TEST_P(UnfilmedCountTest, OperationsAreReportedButDrawNothingAndNeverWait) {
                                 filmEvent(FilmEvent::erase, 3), filmEvent(FilmEvent::swap, 1, 2)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, UnfilmedCountTest, testing::Values(1250, 2500, 5000, 0, 49, 601));
+INSTANTIATE_TEST_SUITE_P(Counts, UnfilmedCountTest, testing::Values(1250, 2500, 5000, 0, 1, 601));
 
 } // namespace

@@ -145,19 +145,24 @@ struct FilmCase {
     std::vector<FilmEvent> betweenTitleAndEnd;
 };
 
-// Two elements: no mark layout, so showSwap adds no wait; the sorts' own
-// pauses are 0 ms (insertion, Shell) and trunc(43 - 0.108) = 42 ms (selection).
+// Two elements: the marks of a film of 2, whose waits are those of 50
+// elements: showSwap's 10 ms, 11 ms after each shift (insertion), 50 ms
+// after each step (Shell), and trunc(43 - 0.108) = 42 ms (selection).
 const FilmCase filmCases[] = {
     {&insertion,
      {20, 30},
      {{FilmEvent::erase, 2, 0, ""},
       {FilmEvent::draw, 2, lightGreen, ""},
-      {FilmEvent::delay, 0, 0, ""},
+      {FilmEvent::delay, 11, 0, ""},
       {FilmEvent::erase, 1, 0, ""},
       {FilmEvent::draw, 1, lightGreen, ""}}},
     {&insertion, {30, 20}, {{FilmEvent::erase, 2, 0, ""}, {FilmEvent::draw, 2, lightGreen, ""}}},
-    {&selection, {30, 20}, {{FilmEvent::swap, 1, 1, ""}, {FilmEvent::delay, 42, 0, ""}}},
-    {&selection, {20, 30}, {{FilmEvent::swap, 2, 1, ""}, {FilmEvent::delay, 42, 0, ""}}},
+    {&selection,
+     {30, 20},
+     {{FilmEvent::swap, 1, 1, ""}, {FilmEvent::delay, 10, 0, ""}, {FilmEvent::delay, 42, 0, ""}}},
+    {&selection,
+     {20, 30},
+     {{FilmEvent::swap, 2, 1, ""}, {FilmEvent::delay, 10, 0, ""}, {FilmEvent::delay, 42, 0, ""}}},
     {&shell,
      {20, 30},
      {{FilmEvent::erase, 2, 0, ""},
@@ -166,7 +171,7 @@ const FilmCase filmCases[] = {
       {FilmEvent::draw, 1, lightGreen, ""},
       {FilmEvent::erase, 1, 0, ""},
       {FilmEvent::draw, 1, lightGreen, ""},
-      {FilmEvent::delay, 0, 0, ""}}},
+      {FilmEvent::delay, 50, 0, ""}}},
     {&shell, {30, 20}, {}},
 };
 

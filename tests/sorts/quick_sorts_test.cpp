@@ -132,6 +132,7 @@ TEST(QuickSortsTest, ExchangeWithTheSentinelIsShownAndUndone) {
             {FilmEvent::plotAll, 0, 0, ""},
             {FilmEvent::title, 0, 0, quickSort->entry.filmTitle},
             {FilmEvent::swap, 1, 0, ""},
+            {FilmEvent::delay, 10, 0, ""}, // showSwap's, as at 50 elements
             {FilmEvent::delay, quickSort->exchangeWaitMs(2), 0, ""},
             {FilmEvent::erase, 0, 0, ""},
             {FilmEvent::draw, 0, lightGreen, ""},

@@ -16,9 +16,11 @@ struct WaitCase {
 };
 
 // The falling wait holds for any count, truncated and never below 0; the
-// table has a wait only for the four filmed counts.
+// table has a wait for the four filmed counts, which a film of another count
+// up to 600 takes from the next larger of them.
 const WaitCase waitCases[] = {
-    {2, 0, 42}, {50, 30, 40}, {100, 20, 37}, {300, 4, 26}, {600, 3, 10}, {796, 0, 0}, {1250, 0, 0},
+    {2, 30, 42},  {50, 30, 40}, {51, 20, 40}, {100, 20, 37}, {101, 4, 37}, {300, 4, 26},
+    {301, 3, 26}, {600, 3, 10}, {601, 0, 10}, {796, 0, 0},   {1250, 0, 0},
 };
 
 TEST(StepWaits, ChosenByTheElementCountWhileFilming) {

@@ -10,7 +10,7 @@
 // come from functions the test sets (none: counts and mark of 0, an empty
 // status, no view),
 // every key a device read is kept, and the commands the test queues go to
-// the film at its next input.
+// the film at its next input (onInput, if set, sees them first).
 class TestFilmHost final : public gfx::FilmHost {
   public:
     gfx::FilmCounts counts() override { return countsOf ? countsOf() : gfx::FilmCounts{}; }
@@ -22,6 +22,9 @@ class TestFilmHost final : public gfx::FilmHost {
     std::vector<gfx::FilmCommand> input(std::span<const gfx::KeyPress> deviceKeys) override {
         ++inputs;
         keys.insert(keys.end(), deviceKeys.begin(), deviceKeys.end());
+        if (onInput) {
+            onInput();
+        }
         std::vector<gfx::FilmCommand> commands(pending.begin(), pending.end());
         pending.clear();
         return commands;
@@ -39,6 +42,7 @@ class TestFilmHost final : public gfx::FilmHost {
     std::function<gfx::FilmStatus(const gfx::FilmView&)> statusOf;
     std::function<bool(const gfx::FilmView&, gfx::FrameBuffer&)> pixelView;
     std::function<bool(const gfx::FilmView&, gfx::CellGrid&)> cellView;
+    std::function<void()> onInput; // runs whenever the film asks for input
     int fd = -1;
     std::vector<gfx::KeyPress> keys;
     std::deque<gfx::FilmCommand> pending;

@@ -14,6 +14,9 @@ Film::~Film() {
 }
 
 void Film::enterGraphicsMode() {
+    if (ended_) {
+        return;
+    }
     parts_->canvas.resetState();
     parts_->canvas.clear();
     if (!parts_->device && openDevice_) {
@@ -41,22 +44,39 @@ void Film::leaveGraphicsMode() {
 void Film::delay(unsigned ms) {
     Clock& clock = currentClock();
     if (!parts_->device) {
-        clock.delayMs(ms);
+        if (!ended_) {
+            clock.delayMs(ms);
+        }
         return;
     }
     parts_->pacer.waitDeadline(ms, clock.nowMicros());
     player_.endStep(); // a held film stands here
+    if (endIfAsked()) {
+        return;
+    }
     const std::int64_t deadline = parts_->pacer.deadline();
     if (ms > 0 || deadline > clock.nowMicros()) {
         player_.sleep(deadline, ms > 0);
-        player_.finishWait();
+        if (!endIfAsked()) {
+            player_.finishWait();
+            endIfAsked();
+        }
     }
 }
 
 void Film::markStep() {
     if (parts_->device) {
         player_.endStep();
+        endIfAsked();
     }
+}
+
+bool Film::endIfAsked() {
+    if (player_.endAsked()) {
+        leaveGraphicsMode();
+        ended_ = true;
+    }
+    return ended_;
 }
 
 void Film::tone(int hz, int durationMicros) {
@@ -114,6 +134,7 @@ void Film::afterDrawing(bool mark) {
     Clock& clock = currentClock();
     if (auto deadline = parts_->pacer.chargeMark(parts_->markCostMicros, clock.nowMicros())) {
         player_.sleep(*deadline, false);
+        endIfAsked();
     }
 }
 

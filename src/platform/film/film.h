@@ -36,7 +36,8 @@ class Film {
     Film& operator=(const Film&) = delete;
 
     // Enters graphics mode: clears the picture to black, resets colour, fill
-    // and text style, opens the device and starts the film's time line.
+    // and text style, opens the device and starts the film's time line. An
+    // ended film stays out of it.
     void enterGraphicsMode();
     // Leaves graphics mode; the device closes (a window disappears) and the
     // keys it read last go to the host.
@@ -61,7 +62,8 @@ class Film {
     int textHeight() { return parts_->canvas.textHeight(); }
 
     // Waits ms milliseconds (0 included) after the drawing cost owed, against
-    // the running deadline, and ends a step; outside graphics mode a plain wait.
+    // the running deadline, and ends a step; outside graphics mode a plain
+    // wait, and none once the film has ended.
     void delay(unsigned ms);
     // Ends a step without any wait, at no cost: a held film stops here as at
     // a wait. For the parts of a film that request no waits between steps.
@@ -78,6 +80,9 @@ class Film {
     FilmView view() const { return player_.view(); }
     // Whether it stands still in a pause now (rather than playing a step).
     bool holding() const { return player_.holding(); }
+    // Whether it was ended by FilmCommand::end: it left graphics mode then,
+    // and what is drawn and waited for after costs no time and shows nowhere.
+    bool ended() const { return ended_; }
     const FrameBuffer& frameBuffer() const { return parts_->picture; }
     int pixel(int x, int y) const { return parts_->picture.at(x, y); }
     // The name of the device showing it; empty outside graphics mode.
@@ -100,10 +105,14 @@ class Film {
 
   private:
     void afterDrawing(bool mark);
+    // After the player had the film: leaves graphics mode when the end was
+    // asked for. Returns whether the film has ended.
+    bool endIfAsked();
 
     DeviceOpener openDevice_;
     std::unique_ptr<FilmParts> parts_; // a picture is too large for the stack
     FilmPlayer player_;
+    bool ended_ = false;
 };
 
 } // namespace gfx

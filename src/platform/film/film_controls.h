@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Controls of a film while it plays: pause, single steps forward and back,
-// speed and sound. They act in the waits of the film and at the ends of its
+// speed and sound, and its end. They act in the waits of the film and at the ends of its
 // steps; whatever draws the film never sees them.
 //
 // A step is the stretch of the film up to the next wait it requests (0 ms
@@ -18,9 +18,10 @@ enum class FilmCommand {
     stepForward, // held: the next step (replayed or played); running: hold
     stepBack,    // hold and show the step before, if it is still kept
     faster,      // speed times 2, up to 16
-    slower,      // speed times 1/2, down to 1/16
+    slower,      // speed times 1/2, down to 1/256
     toggleSound, // the marks' tones on or off
     toggleView,  // the host's own view of the film (the teaching view) on or off
+    end,         // the film ends at once: its device closes, the rest plays unseen, without waits
 };
 
 // While a film is held it sleeps in slices this long between looking for

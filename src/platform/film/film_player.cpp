@@ -17,6 +17,7 @@ void FilmPlayer::start() {
     history_.stop();
     commands_.clear();
     active_ = true;
+    endAsked_ = false;
     paused_ = false;
     stepping_ = false;
     displayGone_ = false;
@@ -55,11 +56,16 @@ void FilmPlayer::command(FilmCommand command) {
         ownView_ = !ownView_;
         return;
     }
+    if (command == FilmCommand::end) {
+        endAsked_ = true;
+        history_.toLive(); // the rest is drawn on the live picture, unseen
+        return;
+    }
     commands_.push_back(command);
 }
 
 bool FilmPlayer::wantsControl() const {
-    return active_ && (!commands_.empty() || statusChanged_ || displayGone_);
+    return active_ && !endAsked_ && (!commands_.empty() || statusChanged_ || displayGone_);
 }
 
 void FilmPlayer::endStep() {
@@ -112,7 +118,7 @@ void FilmPlayer::take(DeviceInput input) {
 // Acts on the commands waiting and holds the film while it is paused; the
 // film's time line moves on by the time it stood still.
 void FilmPlayer::control() {
-    if (!paused_ && commands_.empty() && !displayGone_) {
+    if (endAsked_ || (!paused_ && commands_.empty() && !displayGone_)) {
         return;
     }
     const std::int64_t since = now();
@@ -126,6 +132,9 @@ void FilmPlayer::control() {
 
 FilmPlayer::Leave FilmPlayer::hold() {
     for (;;) {
+        if (endAsked_) {
+            return Leave::run;
+        }
         if (std::exchange(displayGone_, false)) {
             goLive();
             return Leave::run;
@@ -186,6 +195,7 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
     case FilmCommand::slower:
     case FilmCommand::toggleSound:
     case FilmCommand::toggleView:
+    case FilmCommand::end:
         return Leave::run; // acted on when given
     }
     return Leave::run;

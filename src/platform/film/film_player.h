@@ -40,6 +40,9 @@ class FilmPlayer {
     FilmView view() const;
     // Whether the film stands in its hold loop now (paused, not stepping).
     bool holding() const { return holding_; }
+    // Whether the command to end the film came since it started: the player
+    // then holds nothing and waits for nothing more.
+    bool endAsked() const { return endAsked_; }
     void setOwnView(bool on) { ownView_ = on; }
 
   private:
@@ -57,6 +60,7 @@ class FilmPlayer {
     FilmHistory history_;
     std::deque<FilmCommand> commands_;
     bool active_ = false; // in graphics mode
+    bool endAsked_ = false;
     bool paused_ = false;
     bool holding_ = false;  // standing in the hold loop
     bool stepping_ = false; // held, but playing on to the next step's end

@@ -13,8 +13,8 @@ inline constexpr std::int64_t minimumCostSleepMicros = 1000;
 // How far the running deadline may fall behind the clock (slow presents, a
 // stalled window) before the time lost is written off instead of caught up.
 inline constexpr std::int64_t maximumLagMicros = 20000;
-// The film's speed is 2 to the power of its exponent, from 1/16 to 16.
-inline constexpr int slowestSpeed = -4;
+// The film's speed is 2 to the power of its exponent, from 1/256 to 16.
+inline constexpr int slowestSpeed = -8;
 inline constexpr int fastestSpeed = 4;
 
 // The time line of a film: drawing cost and requested waits are laid end to end
