@@ -3,8 +3,8 @@
 #include "app/film_option_values.h"
 #include "app/help_text.h"
 #include "app/option_table.h"
+#include "output/shown_text.h"
 #include "report/selection.h"
-#include "report/shown_text.h"
 
 #include <CLI/CLI.hpp>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "app/own_numbers.h"
 #include "model/choices.h"
+#include "output/shown_text.h"
 #include "platform/film/pacer.h"
 #include "report/selection.h"
-#include "report/shown_text.h"
 
 namespace {
 

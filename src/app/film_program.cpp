@@ -8,10 +8,10 @@
 #include "data/random_source.h"
 #include "model/algorithm_catalogue.h"
 #include "model/film_settings.h"
+#include "output/system_error_text.h"
 #include "platform/clock/clock.h"
 #include "platform/curses_backend/terminal_backend.h"
 #include "platform/tui/application.h"
-#include "report/system_error_text.h"
 #include "screen/sort_screen.h"
 #include "sorts/counters.h"
 

@@ -4,8 +4,8 @@
 #include "app/fixed_text.h"
 #include "app/number_words.h"
 #include "app/own_numbers.h"
+#include "output/shown_text.h"
 #include "report/selection.h"
-#include "report/shown_text.h"
 #include "sorts/sort_catalogue.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 #include "app/dialog_program.h"
 #include "app/film_program.h"
+#include "output/system_error_text.h"
 #include "platform/process/standard_descriptors.h"
 #include "report/report_command.h"
-#include "report/system_error_text.h"
 
 #include <cerrno>
 #include <cstdio>

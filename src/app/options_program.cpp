@@ -1,8 +1,8 @@
 #include "app/options_program.h"
 
+#include "output/shown_text.h"
+#include "output/system_error_text.h"
 #include "platform/parts/private_parts.h"
-#include "report/shown_text.h"
-#include "report/system_error_text.h"
 
 #include <cerrno>
 #include <cstdio>

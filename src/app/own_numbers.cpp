@@ -1,9 +1,9 @@
 #include "app/own_numbers.h"
 
 #include "data/own_data.h"
+#include "output/shown_text.h"
+#include "output/system_error_text.h"
 #include "report/selection.h"
-#include "report/shown_text.h"
-#include "report/system_error_text.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "report/plot_module_message.h"
 
-#include "report/shown_text.h"
-#include "report/system_error_text.h"
+#include "output/shown_text.h"
+#include "output/system_error_text.h"
 
 std::string plotModuleMessage(const PlotModuleFailure& failure) {
     const std::string place = quotedText(failure.place.string());

@@ -1,14 +1,14 @@
 #include "report/report_command.h"
 
 #include "data/random_source.h"
-#include "report/descriptor_stream.h"
+#include "output/descriptor_stream.h"
+#include "output/output_files.h"
+#include "output/shown_text.h"
+#include "output/system_error_text.h"
 #include "report/measurement_series.h"
-#include "report/output_files.h"
 #include "report/plot_module_message.h"
 #include "report/report_pictures.h"
 #include "report/report_writers.h"
-#include "report/shown_text.h"
-#include "report/system_error_text.h"
 
 #include <cerrno>
 #include <csignal>

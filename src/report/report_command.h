@@ -20,7 +20,7 @@ struct ReportContext {
 // out, or to the output file) and its pictures. The plots directory is made
 // and every file reserved before the measuring starts, so that a wrong path
 // is reported at once; the files are put in place only when all are complete
-// (report/output_files.h). Returns the exit code: 0, or 1 when a file cannot
+// (output/output_files.h). Returns the exit code: 0, or 1 when a file cannot
 // be written, with a German message on err.
 int runReport(const ReportOptions& options, ReportContext& context);
 

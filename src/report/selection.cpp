@@ -2,7 +2,7 @@
 
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
-#include "report/shown_text.h"
+#include "output/shown_text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
+#include "output/shown_text.h"
+#include "output/system_error_text.h"
 #include "report/plot_module_message.h"
-#include "report/shown_text.h"
-#include "report/system_error_text.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

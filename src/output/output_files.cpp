@@ -1,8 +1,8 @@
-#include "report/output_files.h"
+#include "output/output_files.h"
 
-#include "report/shown_text.h"
-#include "report/system_error_text.h"
-#include "report/temporary_files.h"
+#include "output/shown_text.h"
+#include "output/system_error_text.h"
+#include "output/temporary_files.h"
 
 #include <cerrno>
 #include <cstdlib>

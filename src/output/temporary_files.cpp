@@ -1,4 +1,4 @@
-#include "report/temporary_files.h"
+#include "output/temporary_files.h"
 
 #include "platform/process/ending_signals.h"
 

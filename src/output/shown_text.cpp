@@ -1,4 +1,4 @@
-#include "report/shown_text.h"
+#include "output/shown_text.h"
 
 #include <cstdio>
 

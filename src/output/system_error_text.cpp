@@ -1,4 +1,4 @@
-#include "report/system_error_text.h"
+#include "output/system_error_text.h"
 
 #include <cerrno>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "report/descriptor_stream.h"
+#include "output/descriptor_stream.h"
 
 #include <cerrno>
 #include <unistd.h>
