@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     const std::int64_t before = processCpuMicros();
     for (int life = 0; life < lives; ++life) {
         auto window = windowhelper::PictureWindow::open("TAVI");
-        window->showAll(picture.data());
+        window->show(picture.data(), {{0, 0, pictureWidth, pictureHeight}});
         SDL_PumpEvents();
     }
     std::printf("one window's life in a process that keeps the video: %.1f ms of CPU\n",

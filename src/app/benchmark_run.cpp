@@ -83,6 +83,10 @@ void runBenchmark(const FilmStage& stage) {
         writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, resultRowOf(bit),
                        std::to_string(comparisons), std::to_string(operations), timeText);
     }
+    // The films of the run shared one window, which closes now.
+    if (stage.endRun) {
+        stage.endRun();
+    }
     if (graphicsOn) {
         application().redraw();
         application().showMouse();

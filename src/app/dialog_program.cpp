@@ -20,7 +20,8 @@ int runDialogProgram(const DialogOptions& options) {
         FilmDevices devices(STDOUT_FILENO);
         TerminalBackend& backend = *terminal.backend;
         FilmStage stage{devices.opener(), gfx::defaultMarkCostMicros, STDIN_FILENO,
-                        [&backend] { return backend.pollEvents(); }};
+                        [&backend] { return backend.pollEvents(); },
+                        [&devices] { devices.endRun(); }};
         SortApp app(backend, std::move(stage));
         app.mainLoop();
     }

@@ -4,6 +4,7 @@
 #include "platform/terminal_film/terminal_film_curses_writer.h"
 #include "platform/terminal_film/terminal_film_device.h"
 #include "platform/window_client/sound_link.h"
+#include "platform/window_client/window_device.h"
 #include "platform/window_client/window_helper_path.h"
 
 namespace {
@@ -18,8 +19,12 @@ std::unique_ptr<gfx::Device> opened(std::unique_ptr<gfx::Device> device,
 
 FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
                          gfx::WindowFilmStats* windowStats)
-    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd), windowStats_(windowStats) {
-}
+    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd),
+      window_(
+          [this](int pictureFd) {
+              return gfx::startWindowProcess(this->windowProgram(), pictureFd);
+          },
+          windowStats) {}
 
 std::string FilmDevices::windowProgram() const {
     return windowProgram_.empty() ? gfx::windowHelperPath() : windowProgram_;
@@ -28,9 +33,7 @@ std::string FilmDevices::windowProgram() const {
 gfx::DeviceOpener FilmDevices::opener() {
     return [this](const gfx::FrameBuffer& buffer) {
         auto window = std::make_unique<gfx::WindowDevice>(
-            gfx::windowProcessStarter(windowProgram()),
-            [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); }, display_,
-            windowStats_);
+            window_, [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); });
         if (auto shown = opened(std::move(window), buffer)) {
             return shown;
         }

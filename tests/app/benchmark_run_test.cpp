@@ -336,6 +336,25 @@ TEST_F(BenchmarkRunTest, FilmRunsShowNoWindowAndRepaintTheScreenBeforeTheResults
     }
 }
 
+TEST_F(BenchmarkRunTest, TheDevicesTheFilmsSharedEndOnceAfterTheLastFilmBeforeTheRepaint) {
+    choose(3, 0, bits({4, 8, 13}));
+    int closes = 0;
+    FilmWatch watch(
+        [&](const FilmEvent& event) { closes += event.kind == FilmEvent::close ? 1 : 0; });
+    int ended = 0;
+    int closesAtEnd = -1;
+    int invalidationsAtEnd = -1;
+    backend.then([] {}).press(Key::escape);
+    runBenchmark(FilmStage{.markCostMicros = 0, .endRun = [&] {
+                               ++ended;
+                               closesAtEnd = closes;
+                               invalidationsAtEnd = backend.invalidations();
+                           }});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(closesAtEnd, 3) << "after the last film";
+    EXPECT_EQ(invalidationsAtEnd, 0) << "before the text screen is repainted";
+}
+
 TEST_F(BenchmarkRunTest, TimedRunsShowEachProgressWindowWhileTheirSortRuns) {
     choose(4, 0, bits({0, 13}));
     FilmRecorder noFilm;

@@ -74,11 +74,11 @@ x_stop() {
     X_PID=""
 }
 
-# x_film_window: prints the id of the film's window (of class "tavi-window"; its
+# x_film_window: prints the id of the film's window (of class "tavi"; its
 # title is the film's status), if it stands.
 x_film_window() {
     xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
-        awk '/\("tavi-window" "tavi-window"\)/ { print $1; exit }'
+        awk '/\("tavi" "tavi"\)/ { print $1; exit }'
 }
 
 # x_wait_film_window [SECONDS]: waits (default 10 s) until the film's window stands.

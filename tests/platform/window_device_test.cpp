@@ -20,9 +20,10 @@ using Outcome = gfx::WindowStart::Outcome;
 
 constexpr int yellow = 14;
 
-// A film in a window whose process the test plays (FakeWindow), with the
-// film in a fake terminal to fall back on, the fake clock and no drawing
-// cost; the host keeps the keys typed into the window.
+// A film in the window of a run whose process the test plays (FakeWindow),
+// with the film in a fake terminal to fall back on, the fake clock and no
+// drawing cost; the host keeps the keys typed into the window. Whether the
+// display still takes connections is the test's to say.
 class WindowDeviceTest : public testing::Test {
   protected:
     WindowDeviceTest() { film.setMarkCostMicros(0); }
@@ -31,8 +32,7 @@ class WindowDeviceTest : public testing::Test {
 
     std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer) {
         auto device = std::make_unique<gfx::WindowDevice>(
-            fakeWindowStarter(window, process, outcome),
-            [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); }, display);
+            run, [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); });
         if (device->open(buffer)) {
             return device;
         }
@@ -87,7 +87,9 @@ class WindowDeviceTest : public testing::Test {
     FakeProcessLog process;
     Outcome outcome = Outcome::started;
     FakeTerminal terminal{{80, 25}};
-    gfx::DisplayRecord display;
+    bool displayThere = false;
+    gfx::RunWindow run{fakeWindowStarter(window, process, outcome), nullptr,
+                       [this] { return displayThere; }};
     TestFilmHost host;
     gfx::Film film{host, [this](const gfx::FrameBuffer& buffer) { return openWindow(buffer); }};
 };
@@ -187,8 +189,11 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
     EXPECT_EQ(host.keys, (std::vector<gfx::KeyPress>{{KeyCode::character, U'ä', false},
                                                      {KeyCode::escape, 0, false}}));
     window->send(KeyMessage{{KeyCode::character, U's', true}});
-    film.leaveGraphicsMode(); // the last keys are read before the window closes
+    film.leaveGraphicsMode(); // the last keys are read before the film is done with the window
     EXPECT_EQ(host.keys.back(), (gfx::KeyPress{KeyCode::character, U's', true}));
+    window->read();
+    EXPECT_FALSE(window->endOfStream) << "the window stays for the next film of the run";
+    run.endRun();
     window->read();
     EXPECT_TRUE(window->endOfStream);
     EXPECT_EQ(process.finishes, 1);
@@ -196,9 +201,7 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
 }
 
 TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
-    gfx::WindowDevice device(
-        fakeWindowStarter(window, process, outcome),
-        [](const gfx::FrameBuffer&) { return nullptr; }, display);
+    gfx::WindowDevice device(run, [](const gfx::FrameBuffer&) { return nullptr; });
     ASSERT_TRUE(device.open(film.frameBuffer()));
     device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
     std::vector<ToWindow> got = window->read();
@@ -215,8 +218,8 @@ TEST_F(WindowDeviceTest, AWindowGoneDuringTheFilmGoesOnInTheTerminalFromThePictu
     window->send(ShownMessage{1, 0});
     at(30000);
     film.putPixel(300, 200, 12);
-    window->close(); // Xlib ended the window process
-    film.delay(30);  // noticed at the next wake
+    window->close(); // Xlib ended the window process: the display is gone
+    film.delay(30);  // noticed at once
     EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_TRUE(process.killed); // made sure it is gone, and reaped
     film.delay(20);
@@ -248,7 +251,7 @@ TEST_F(WindowDeviceTest, AWindowThatLeavesItsPresentsUnshownCountsAsLost) {
     EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_TRUE(process.killed);
     film.delay(20);
-    EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote));
+    EXPECT_EQ(shownNote(), decodeUtf8(gfx::windowStoppedNote));
 }
 
 // A window that cannot be had: where the film goes, with which note.
@@ -292,39 +295,43 @@ TEST_F(WindowDeviceTest, NoWindowToBeHadPlaysInTheTerminalWithItsNote) {
         EXPECT_STREQ(film.deviceName(), c.device) << c.what;
         EXPECT_EQ(shownNote(), decodeUtf8(c.note)) << c.what;
         film.leaveGraphicsMode();
+        run.endRun();
     }
 }
 
-TEST_F(WindowDeviceTest, AWindowProcessThatNeverAnswersCountsAsBroken) {
+TEST_F(WindowDeviceTest, AWindowProcessThatNeverAnswersIsGivenUpAndSaysSo) {
     film.enterGraphicsMode();
     film.delay(2900);
     EXPECT_STREQ(film.deviceName(), "window");
     film.delay(200);
     EXPECT_STREQ(film.deviceName(), "terminal");
     film.delay(20);
-    EXPECT_EQ(shownNote(), decodeUtf8(gfx::brokenWindowNote));
+    EXPECT_EQ(shownNote(), decodeUtf8(gfx::silentWindowNote));
     EXPECT_TRUE(process.killed);
 }
 
-TEST_F(WindowDeviceTest, AfterALostDisplayLaterFilmsSaySoUntilAWindowStandsAgain) {
+TEST_F(WindowDeviceTest, AfterALostDisplayLaterRunsSaySoUntilAWindowStandsAgain) {
     enterWithWindow();
     film.delay(20);
     window->close();
     film.delay(20);
     film.leaveGraphicsMode(); // the display is gone
+    run.endRun();
     for (int round = 0; round < 2; ++round) {
         film.enterGraphicsMode();
         window->send(FailedMessage{OpenFault::noDisplay});
         window->close();
         film.delay(20);
         EXPECT_STREQ(film.deviceName(), "terminal");
-        EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote)) << "film " << round;
+        EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote)) << "run " << round;
         film.leaveGraphicsMode();
+        run.endRun();
     }
     enterWithWindow(); // the display is back
     film.delay(20);
     EXPECT_STREQ(film.deviceName(), "window");
     film.leaveGraphicsMode();
+    run.endRun();
     film.enterGraphicsMode();
     window->send(FailedMessage{OpenFault::noDisplay});
     film.delay(20);
@@ -336,6 +343,132 @@ TEST_F(WindowDeviceTest, WhatTheWindowMustNotSendCountsAsLost) {
     std::vector<std::uint8_t> wire;
     appendMessage(wire, ToWindow(PresentMessage{1, {}})); // only the program presents
     window->sendBytes(wire);
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "terminal");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowDeviceTest, TheFilmsOfARunShareOneWindowThatKeepsTheLastPictureUntilTheNext) {
+    enterWithWindow();
+    film.putPixel(300, 200, 12);
+    film.delay(20);
+    window->send(ShownMessage{1, 0});
+    film.leaveGraphicsMode();
+    window->read();
+    EXPECT_FALSE(window->endOfStream);
+    EXPECT_EQ(window->pixel(300, 200), 12) << "the last picture stays between the films";
+
+    film.enterGraphicsMode(); // the next film of the run
+    EXPECT_EQ(process.starts, 1) << "no second window process";
+    EXPECT_EQ(window->pixel(300, 200), 12) << "until the next film's first present";
+    film.putPixel(100, 100, 10);
+    film.delay(20);
+    const std::vector<PresentMessage> presents = window->presents();
+    ASSERT_EQ(presents.size(), 1u);
+    EXPECT_EQ(presents[0].sequence, 2u);
+    TileMask sent;
+    for (const PictureRect& rect : presents[0].rects) {
+        sent.mark(rect);
+    }
+    EXPECT_TRUE(sent.marked(0, 0) && sent.marked(18, 12) && sent.marked(39, 29)) << "all of it";
+    EXPECT_EQ(window->pixel(300, 200), 0);
+    EXPECT_EQ(window->pixel(100, 100), 10);
+    film.leaveGraphicsMode();
+
+    run.endRun(); // before "Auswertung"
+    window->read();
+    EXPECT_TRUE(window->endOfStream);
+    EXPECT_EQ(process.finishes, 1);
+    film.enterGraphicsMode(); // the next run
+    EXPECT_EQ(process.starts, 2);
+}
+
+// How a window goes during the first film of a run; the rest of the run
+// plays in the terminal with the note of the cause, and the next run tries
+// the window again.
+struct LossCase {
+    const char* what;
+    std::function<void()> lose;
+    bool displayThere;
+    const char* note;
+    bool filmInTerminal; // the first film: from the loss on
+};
+
+TEST_F(WindowDeviceTest, AWindowGoneIsGivenUpForTheRestOfTheRunAndTheNoteSaysWhy) {
+    const LossCase cases[] = {
+        {"the display gone", [this] { window->close(); }, false, gfx::displayLostNote, true},
+        {"the window closed on the display", [this] { window->close(); }, true,
+         gfx::windowClosedNote, true},
+        {"the window not answering",
+         [this] {
+             film.putPixel(5, 5, 12);
+             film.delay(3100); // its present stays unshown
+         },
+         true, gfx::windowStoppedNote, true},
+        {"the window's close button", [this] { window->send(CloseRequestMessage{}); }, true,
+         gfx::windowClosedNote, false},
+    };
+    for (const LossCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        process = FakeProcessLog{};
+        displayThere = c.displayThere;
+        enterWithWindow();
+        film.delay(20);
+        window->send(ShownMessage{1, 0});
+        film.delay(20);
+        c.lose();
+        film.delay(20);
+        EXPECT_STREQ(film.deviceName(), c.filmInTerminal ? "terminal" : "window");
+        if (c.filmInTerminal) {
+            EXPECT_EQ(shownNote(), decodeUtf8(c.note));
+        }
+        film.leaveGraphicsMode();
+        for (int later = 0; later < 2; ++later) {
+            film.enterGraphicsMode();
+            film.delay(20);
+            EXPECT_STREQ(film.deviceName(), "terminal") << "film " << later + 2;
+            EXPECT_EQ(shownNote(), decodeUtf8(c.note)) << "film " << later + 2;
+            film.leaveGraphicsMode();
+        }
+        EXPECT_EQ(process.starts, 1) << "not tried again within the run";
+        run.endRun();
+        enterWithWindow();
+        film.delay(20);
+        EXPECT_STREQ(film.deviceName(), "window") << "the next run";
+        EXPECT_EQ(process.starts, 2);
+        film.leaveGraphicsMode();
+        run.endRun();
+    }
+}
+
+TEST_F(WindowDeviceTest, ASleepWakesOnlyForAFrameToShowOrForTheWindow) {
+    enterWithWindow(); // its Ready waits in the socket
+    film.putPixel(300, 200, 12);
+    fake.clock.sleeps.clear();
+    film.delay(1000);
+    // Woken at once for Ready, at 8 ms for the first frame, then to the end.
+    EXPECT_EQ(fake.clock.sleeps, (std::vector<std::int64_t>{8000, 992000}));
+    EXPECT_EQ(window->presents().size(), 1u);
+    window->send(ShownMessage{1, 0});
+    fake.clock.sleeps.clear();
+    film.delay(1000); // woken at once for the answer, then nothing to do
+    EXPECT_EQ(fake.clock.sleeps, (std::vector<std::int64_t>{1000000}));
+    EXPECT_TRUE(window->presents().empty());
+}
+
+TEST_F(WindowDeviceTest, TheFullScreenKeyGoesToTheWindowAndIsNothingInTheTerminal) {
+    enterWithWindow();
+    window->read();
+    film.command(gfx::FilmCommand::toggleFullScreen);
+    std::vector<ToWindow> sent = window->read();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), ToWindow(FullScreenMessage{})), sent.end());
+    window->close();
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "terminal");
+    film.command(gfx::FilmCommand::toggleFullScreen);
     film.delay(20);
     EXPECT_STREQ(film.deviceName(), "terminal");
 }

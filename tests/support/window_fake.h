@@ -87,6 +87,7 @@ struct FakeProcessLog {
     std::optional<int> endStatus; // the wait status it ends with
     int finishes = 0;
     bool killed = false;
+    int starts = 0; // how often the process was started
 };
 
 class FakeWindowProcess final : public gfx::WindowProcess {
@@ -121,6 +122,7 @@ inline gfx::WindowStarter fakeWindowStarter(std::optional<FakeWindow>& window, F
         if (outcome != gfx::WindowStart::Outcome::started) {
             return gfx::WindowStart{outcome, -1, nullptr};
         }
+        ++log.starts;
         int ends[2];
         programSocketPair(log, ends);
         window.emplace(ends[1], *windowlink::SharedPicture::openForReading(dup(pictureFd)));

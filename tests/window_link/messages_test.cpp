@@ -18,6 +18,7 @@ std::vector<ToWindow> everyKindToTheWindow() {
         TitleMessage{"TAVI – Film"},
         ToneMessage{120, 30000},
         ToneMessage{maxToneHz, maxToneMicros},
+        FullScreenMessage{},
     };
 }
 
@@ -28,6 +29,7 @@ std::vector<FromWindow> everyKindFromTheWindow() {
         ShownMessage{7, 123456789012},
         KeyMessage{{KeyCode::character, U'ä', false}},
         KeyMessage{{KeyCode::shiftTab, 0, true}},
+        KeyMessage{{KeyCode::f11, 0, false}},
         CloseRequestMessage{},
         SoundMessage{SoundState::playing},
         SoundMessage{SoundState::noDevice},

@@ -14,16 +14,18 @@
 namespace gfx {
 
 enum class FilmCommand {
-    pauseResume, // held: go on from the live step; running: hold at the next step's end
-    stepForward, // held: the next step (replayed or played); running: hold
-    stepBack,    // hold and show the step before, if it is still kept
-    faster,      // speed times 2, up to 16
-    slower,      // speed times 1/2, down to 1/16
-    toggleSound, // the marks' tones on or off
+    pauseResume,      // held: go on from the live step; running: hold at the next step's end
+    stepForward,      // held: the next step (replayed or played); running: hold
+    stepBack,         // hold and show the step before, if it is still kept
+    faster,           // speed times 2, up to 16
+    slower,           // speed times 1/2, down to 1/16
+    toggleSound,      // the marks' tones on or off
+    toggleFullScreen, // the device's window to the full screen and back
 };
 
-// While a film is held it sleeps in slices this long between looking for
-// input and window events.
+// While a film is held whose host has no input descriptor, it sleeps in
+// slices this long between asking the host for input; with one, it sleeps
+// until input or its device's events come.
 inline constexpr std::int64_t heldSliceMicros = 16000;
 
 } // namespace gfx

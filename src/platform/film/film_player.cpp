@@ -50,6 +50,10 @@ void FilmPlayer::command(FilmCommand command) {
         parts_.sound.setOn(!parts_.sound.on());
         return;
     }
+    if (command == FilmCommand::toggleFullScreen) {
+        parts_.device->toggleFullScreen();
+        return;
+    }
     commands_.push_back(command);
 }
 
@@ -137,12 +141,22 @@ FilmPlayer::Leave FilmPlayer::hold() {
         }
         updateStatus(false);
         holding_ = true;
-        DeviceInput input =
-            parts_.device->sleepUntil(now() + heldSliceMicros, false, parts_.host.inputFd());
+        DeviceInput input = parts_.device->sleepUntil(heldUntil(), false, parts_.host.inputFd());
         holding_ = false;
         input.hostInput = true; // a held film reads its host's input at every slice
         take(std::move(input));
     }
+}
+
+// How long a held film sleeps: until input comes, or until the status not
+// shown yet may be (at most once a frame); without the host's descriptor a
+// slice at a time, asking the host at each.
+std::int64_t FilmPlayer::heldUntil() const {
+    if (parts_.host.inputFd() < 0) {
+        return now() + heldSliceMicros;
+    }
+    const bool statusWaits = !statusShown_ || view() != shownView_;
+    return statusWaits ? statusShownAt_ + frameMicros : neverMicros;
 }
 
 FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
@@ -177,6 +191,7 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
     case FilmCommand::faster:
     case FilmCommand::slower:
     case FilmCommand::toggleSound:
+    case FilmCommand::toggleFullScreen:
         return Leave::run; // acted on when given
     }
     return Leave::run;

@@ -48,6 +48,7 @@ class FilmPlayer {
     void take(DeviceInput input);
     void control();
     Leave hold();
+    std::int64_t heldUntil() const;
     Leave act(FilmCommand command);
     void goLive();
     void updateStatus(bool evenWithinAFrame);

@@ -1,6 +1,7 @@
 #include "platform/window/picture_window.h"
 
 #include "platform/window/sdl_keys.h"
+#include "platform/window/window_icon.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -23,8 +24,23 @@ int fittingScale() {
     return std::max(1, std::min(usable.w / pictureWidth, usable.h / pictureHeight));
 }
 
-SDL_Rect scaled(const PictureRect& rect, int scale) {
-    return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+SDL_Rect sdlRect(const PictureRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// Writes the pixel value in the surface's byte order.
+void putValue(std::uint8_t* at, std::uint32_t value, int bytes) {
+    std::memcpy(at, &value, static_cast<std::size_t>(bytes));
+}
+
+void setIcon(SDL_Window* window) {
+    std::vector<std::uint32_t> pixels = iconPixels();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32,
+                                                           iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
 }
 } // namespace
 
@@ -46,23 +62,21 @@ std::unique_ptr<PictureWindow> PictureWindow::open(const std::string& title) {
 }
 
 bool PictureWindow::create(const std::string& title) {
-    scale_ = fittingScale();
+    openScale_ = fittingScale();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               pictureWidth * scale_, pictureHeight * scale_, SDL_WINDOW_SHOWN);
+                               pictureWidth * openScale_, pictureHeight * openScale_,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, pictureWidth / 4, pictureHeight / 4);
+    setIcon(window_);
     surface_ = SDL_GetWindowSurface(window_);
     if (surface_ == nullptr || surface_->format->BytesPerPixel < 2) {
         return false;
     }
-    setPalette(palette_);
-    SDL_RaiseWindow(window_);
+    layOut();
     SDL_StartTextInput();
-    // The window was exposed when it was mapped, before anything was drawn:
-    // the first present draws it all anyway.
-    SDL_PumpEvents();
-    SDL_FlushEvent(SDL_WINDOWEVENT);
     return true;
 }
 
@@ -97,64 +111,137 @@ void PictureWindow::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+// The picture's place in the window's surface as it is now, the rest black.
+bool PictureWindow::layOut() {
+    layout_ = layoutPicture(surface_->w, surface_->h, pictureWidth, pictureHeight);
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    setPalette(palette_);
+    return layout_.width > 0;
+}
+
 void PictureWindow::draw(const std::uint8_t* picture, const PictureRect& rect) {
+    if (layout_.scale >= 1) {
+        drawScaled(picture, rect);
+    } else {
+        drawShrunk(picture, rect);
+    }
+}
+
+// Each pixel of the rectangle as a square of scale × scale.
+void PictureWindow::drawScaled(const std::uint8_t* picture, const PictureRect& rect) {
+    const int scale = layout_.scale;
     const int bytes = surface_->format->BytesPerPixel;
     auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(rect.width * scale_ * bytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width * scale * bytes);
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
         const std::uint8_t* source = picture + y * pictureWidth + rect.x;
-        std::uint8_t* row = pixels + (y * scale_) * surface_->pitch + rect.x * scale_ * bytes;
+        std::uint8_t* row = pixels + (layout_.top + y * scale) * surface_->pitch +
+                            (layout_.left + rect.x * scale) * bytes;
         if (bytes == 4) {
             auto* out = reinterpret_cast<std::uint32_t*>(row);
             for (int x = 0; x < rect.width; ++x) {
-                out = std::fill_n(out, scale_, colours_[source[x] & 0x0F]);
+                out = std::fill_n(out, scale, colours_[source[x] & 0x0F]);
             }
         } else {
             std::uint8_t* out = row;
             for (int x = 0; x < rect.width; ++x) {
-                for (int copy = 0; copy < scale_; ++copy, out += bytes) {
-                    std::memcpy(out, &colours_[source[x] & 0x0F], static_cast<std::size_t>(bytes));
+                for (int copy = 0; copy < scale; ++copy, out += bytes) {
+                    putValue(out, colours_[source[x] & 0x0F], bytes);
                 }
             }
         }
-        for (int copy = 1; copy < scale_; ++copy) {
+        for (int copy = 1; copy < scale; ++copy) {
             std::memcpy(row + copy * surface_->pitch, row, rowBytes);
         }
     }
 }
 
+// Every window pixel the rectangle touches, as the mean colour of the part
+// of the picture it covers, so that no line of the picture is dropped.
+void PictureWindow::drawShrunk(const std::uint8_t* picture, const PictureRect& rect) {
+    const PictureRect target = layout_.windowRectOf(rect, pictureWidth, pictureHeight);
+    const int bytes = surface_->format->BytesPerPixel;
+    auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
+    const auto sourceRange = [](int at, int size, int picture) {
+        const int from = at * picture / size;
+        return std::pair{from, std::max(from + 1, (at + 1) * picture / size)};
+    };
+    for (int wy = target.y; wy < target.y + target.height; ++wy) {
+        const auto [y0, y1] = sourceRange(wy - layout_.top, layout_.height, pictureHeight);
+        std::uint8_t* out = pixels + wy * surface_->pitch + target.x * bytes;
+        for (int wx = target.x; wx < target.x + target.width; ++wx, out += bytes) {
+            const auto [x0, x1] = sourceRange(wx - layout_.left, layout_.width, pictureWidth);
+            std::array<int, 3> sum{};
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    const auto& rgb = palette_.colours[picture[y * pictureWidth + x] & 0x0F];
+                    for (int part = 0; part < 3; ++part) {
+                        sum[part] += rgb[part];
+                    }
+                }
+            }
+            const int count = (y1 - y0) * (x1 - x0);
+            putValue(out,
+                     SDL_MapRGB(surface_->format, static_cast<Uint8>(sum[0] / count),
+                                static_cast<Uint8>(sum[1] / count),
+                                static_cast<Uint8>(sum[2] / count)),
+                     bytes);
+        }
+    }
+}
+
 void PictureWindow::show(const std::uint8_t* picture, const std::vector<PictureRect>& rects) {
-    // A surface smaller than the scaled picture (a window manager's doing)
-    // is left alone rather than written beyond its end.
-    if (surface_ == nullptr || surface_->w < pictureWidth * scale_ ||
-        surface_->h < pictureHeight * scale_) {
+    if (surface_ == nullptr || layout_.width == 0) {
+        return;
+    }
+    if (!mapped_) {
+        showFirst(picture);
         return;
     }
     std::vector<SDL_Rect> shown;
     shown.reserve(rects.size());
     for (const PictureRect& rect : rects) {
         draw(picture, rect);
-        shown.push_back(scaled(rect, scale_));
+        shown.push_back(sdlRect(layout_.windowRectOf(rect, pictureWidth, pictureHeight)));
     }
     if (!shown.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     }
 }
 
+// The window appears with its first picture: drawn into its surface while
+// it is hidden, put as soon as the display has mapped it.
+void PictureWindow::showFirst(const std::uint8_t* picture) {
+    draw(picture, {0, 0, pictureWidth, pictureHeight});
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    mapped_ = true;
+    SDL_UpdateWindowSurface(window_);
+}
+
+// The whole window again, the black around the picture too.
 void PictureWindow::showAll(const std::uint8_t* picture) {
-    show(picture, {{0, 0, pictureWidth, pictureHeight}});
+    if (mapped_ && surface_ != nullptr && layout_.width > 0) {
+        draw(picture, {0, 0, pictureWidth, pictureHeight});
+        SDL_UpdateWindowSurface(window_);
+    }
+}
+
+void PictureWindow::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void PictureWindow::pumpEvents(
     const std::uint8_t* picture,
     const std::function<void(const windowlink::FromWindow&)>& onMessage) {
     bool lostPicture = false;
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             surface_ = SDL_GetWindowSurface(window_);
-            setPalette(palette_);
-            lostPicture = true;
+            lostPicture = surface_ != nullptr && layOut();
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             lostPicture = true;

@@ -18,10 +18,8 @@ namespace windowhelper {
 namespace {
 using namespace windowlink;
 
-// How long the process waits for a message or an event of the display
-// before it looks at the window's events anyway: where it can wait on the
-// display's connection, and where it cannot.
-constexpr int displayWaitMs = 250;
+// Where SDL does not tell the display's connection, the window's events are
+// looked at this often.
 constexpr int pumpIntervalMs = 10;
 constexpr int lastWordsTimeoutMs = 1000;
 
@@ -50,18 +48,25 @@ class Session {
           sound_([&link](const FromWindow& message) { link.send(message); }) {}
 
     // Sleeps until a message comes, the display has an event or the outbox
-    // can go on: window events are all handled before each wait.
+    // can go on, with no time limit: the socket is read only when it has
+    // something, and the window's events are handled when the display sent
+    // some or after anything that talked to it (which may have read some).
     void run() {
         const int display = window_.displayConnection();
         while (link_.state() == WindowSocket::State::open && !misused_) {
             pollfd waits[2] = {
                 {link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)), 0},
                 {display, POLLIN, 0}};
-            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? displayWaitMs : pumpIntervalMs);
-            link_.receive([this](ToWindow&& message) { handle(std::move(message)); });
+            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? -1 : pumpIntervalMs);
+            talked_ = false;
+            if ((waits[0].revents & ~POLLOUT) != 0) {
+                link_.receive([this](ToWindow&& message) { handle(std::move(message)); });
+            }
             showChanges();
-            window_.pumpEvents(picture_.pixels(),
-                               [this](const FromWindow& message) { link_.send(message); });
+            if (display < 0 || waits[1].revents != 0 || talked_) {
+                window_.pumpEvents(picture_.pixels(),
+                                   [this](const FromWindow& message) { link_.send(message); });
+            }
             link_.flush();
         }
     }
@@ -81,6 +86,10 @@ class Session {
             }
         } else if (auto* title = std::get_if<TitleMessage>(&message)) {
             window_.setTitle(title->text);
+            talked_ = true;
+        } else if (std::holds_alternative<FullScreenMessage>(message)) {
+            window_.toggleFullScreen();
+            talked_ = true;
         } else if (auto* tone = std::get_if<ToneMessage>(&message)) {
             sound_.play(*tone);
         } else {
@@ -95,6 +104,7 @@ class Session {
         }
         window_.show(picture_.pixels(), changed_.runs());
         changed_.clear();
+        talked_ = true;
         shownOnce_ = true;
         if (presentPending_) {
             presentPending_ = false;
@@ -111,6 +121,7 @@ class Session {
     bool presentPending_ = false;
     bool shownOnce_ = false;
     bool misused_ = false;
+    bool talked_ = false; // to the display, since the last wait
 };
 
 int failWith(WindowSocket& link, OpenFault fault) {

@@ -2,9 +2,6 @@
 
 #include "platform/clock/clock.h"
 #include "platform/display/headless_device.h"
-#include "platform/window_link/launch.h"
-
-#include <algorithm>
 
 namespace gfx {
 
@@ -18,33 +15,15 @@ const char* WindowDevice::name() const {
 
 bool WindowDevice::open(const FrameBuffer& buffer) {
     buffer_ = &buffer;
-    std::optional<windowlink::SharedPicture> picture = windowlink::SharedPicture::create();
-    if (!picture) {
+    const RunWindow::Opening opening = window_.openForFilm();
+    if (!opening.displayNamed) {
         return false;
     }
-    const std::int64_t now = currentClock().nowMicros();
-    if (stats_ != nullptr) {
-        *stats_ = WindowFilmStats{};
-        stats_->openedMicros = now;
-    }
-    WindowStart started = start_(picture->fd());
-    switch (started.outcome) {
-    case WindowStart::Outcome::noDisplay:
-        return false;
-    case WindowStart::Outcome::noProgram:
-        fallBack(noWindowProgramNote, false);
+    if (opening.presenter == nullptr) {
+        fallBack(opening.note);
         return true;
-    case WindowStart::Outcome::failed:
-        fallBack(brokenWindowNote, false);
-        return true;
-    case WindowStart::Outcome::started:
-        break;
     }
-    process_ = std::move(started.process);
-    if (stats_ != nullptr) {
-        stats_->processId = process_ ? process_->processId() : 0;
-    }
-    presenter_.emplace(started.socket, std::move(*picture), now, stats_);
+    presenter_ = opening.presenter;
     policy_.emplace(*presenter_, buffer);
     policy_->start();
     checkWindow();
@@ -57,20 +36,13 @@ void WindowDevice::close() {
         fallback_->close();
         fallback_.reset();
     }
-    closeWindow(false);
-}
-
-void WindowDevice::closeWindow(bool killNow) {
-    if (presenter_) {
+    if (presenter_ != nullptr) {
         presenter_->drain(); // keys typed at the very end
         input_.add(presenter_->takeInput());
         soundFault_ = presenter_->soundFault();
-    }
-    policy_.reset();
-    presenter_.reset(); // closes the socket: the window process ends
-    if (process_) {
-        process_->finish(killNow);
-        process_.reset();
+        policy_.reset();
+        presenter_ = nullptr;
+        window_.leaveFilm();
     }
 }
 
@@ -87,19 +59,15 @@ void WindowDevice::drawn() {
 
 DeviceInput WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst,
                                      int hostInputFd) {
-    // In pieces of a frame, so that a window that went away is noticed while
-    // a long wait sleeps; any input ends the sleep early.
-    Clock& clock = currentClock();
-    bool hostInput = false;
-    while (!fallback_ && !hostInput && !presenter_->hasInput() &&
-           clock.nowMicros() < deadlineMicros) {
-        hostInput = policy_->sleepUntil(std::min(deadlineMicros, clock.nowMicros() + frameMicros),
-                                        presentFirst, hostInputFd);
-        presentFirst = false;
+    DeviceInput input = std::exchange(input_, {});
+    if (presenter_ != nullptr && !presenter_->hasInput()) {
+        input.hostInput = policy_->sleepUntil(deadlineMicros, presentFirst, hostInputFd);
         checkWindow();
     }
-    DeviceInput input = takeInput();
-    input.hostInput = input.hostInput || hostInput;
+    if (presenter_ != nullptr) {
+        input.add(presenter_->takeInput());
+    }
+    input.add(std::exchange(input_, {}));
     if (fallback_ && !input.any()) {
         input.add(fallback_->sleepUntil(deadlineMicros, false, hostInputFd));
     }
@@ -108,7 +76,7 @@ DeviceInput WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFi
 
 DeviceInput WindowDevice::takeInput() {
     DeviceInput input = std::exchange(input_, {});
-    if (presenter_) {
+    if (presenter_ != nullptr) {
         presenter_->drain();
         input.add(presenter_->takeInput());
     }
@@ -122,7 +90,7 @@ void WindowDevice::showStatus(const FilmStatus& status) {
     status_ = status;
     if (fallback_) {
         fallback_->showStatus(status);
-    } else if (presenter_) {
+    } else if (presenter_ != nullptr) {
         presenter_->setTitle(statusLine(status));
         checkWindow();
     }
@@ -131,8 +99,15 @@ void WindowDevice::showStatus(const FilmStatus& status) {
 void WindowDevice::tone(const ToneRequest& tone) {
     if (fallback_) {
         fallback_->tone(tone);
-    } else if (presenter_) {
+    } else if (presenter_ != nullptr) {
         presenter_->playTone(tone);
+    }
+}
+
+void WindowDevice::toggleFullScreen() {
+    if (!fallback_ && presenter_ != nullptr) {
+        presenter_->toggleFullScreen();
+        checkWindow();
     }
 }
 
@@ -140,46 +115,27 @@ SoundFault WindowDevice::soundFault() const {
     if (fallback_) {
         return fallback_->soundFault();
     }
-    return presenter_ ? presenter_->soundFault() : soundFault_;
+    return presenter_ != nullptr ? presenter_->soundFault() : soundFault_;
 }
 
+// A window that went away leaves what it read before, and the film goes on
+// on the fallback device with the run's note.
 void WindowDevice::checkWindow() {
-    using State = WindowPresenter::State;
-    switch (presenter_->state()) {
-    case State::starting:
+    if (presenter_ == nullptr) {
         return;
-    case State::showing:
-        display_.lost = false;
-        return;
-    case State::refused:
-        fallBack(noteForRefusal(presenter_->refusal()), false);
-        return;
-    case State::ended:
-        fallBack(noteForLoss(), true);
-        return;
-    case State::lost:
-        display_.lost = true;
-        fallBack(displayLostNote, true);
-        return;
+    }
+    if (presenter_->gone()) {
+        input_.add(presenter_->takeInput());
+        soundFault_ = presenter_->soundFault();
+    }
+    if (std::optional<std::string> note = window_.lossNote()) {
+        policy_.reset();
+        presenter_ = nullptr;
+        fallBack(*note);
     }
 }
 
-// No display to be had says nothing, as over SSH, unless it was there before.
-std::string WindowDevice::noteForRefusal(windowlink::OpenFault fault) const {
-    if (fault != windowlink::OpenFault::noDisplay) {
-        return brokenWindowNote;
-    }
-    return display_.lost ? displayLostNote : "";
-}
-
-// Why a window process ended before its window stood.
-std::string WindowDevice::noteForLoss() {
-    const std::optional<int> status = process_ ? process_->endStatus() : std::nullopt;
-    return status && windowlink::loaderFailed(*status) ? noSdlNote : brokenWindowNote;
-}
-
-void WindowDevice::fallBack(const std::string& note, bool killNow) {
-    closeWindow(killNow);
+void WindowDevice::fallBack(const std::string& note) {
     fallback_ = openFallback_ ? openFallback_(*buffer_) : nullptr;
     if (!fallback_) {
         fallback_ = std::make_unique<HeadlessDevice>();

@@ -100,6 +100,15 @@ inline ToneMessage toneWithinLimits(int hz, std::int64_t micros) {
             static_cast<std::uint32_t>(std::clamp<std::int64_t>(micros, 1, maxToneMicros))};
 }
 
+// Switch between the window and the full screen; the picture keeps its
+// aspect ratio there, centred.
+struct FullScreenMessage {
+    static constexpr std::uint8_t kind = 5;
+
+    template <typename Self, typename Walk> static void walk(Self&, Walk&) {}
+    friend bool operator==(const FullScreenMessage&, const FullScreenMessage&) = default;
+};
+
 // --- From the window -------------------------------------------------------
 
 // It stands on the display, scaled by that factor.
@@ -185,7 +194,8 @@ struct SoundMessage {
 };
 
 // What the program sends, and what the window process sends back.
-using ToWindow = std::variant<PaletteMessage, PresentMessage, TitleMessage, ToneMessage>;
+using ToWindow =
+    std::variant<PaletteMessage, PresentMessage, TitleMessage, ToneMessage, FullScreenMessage>;
 using FromWindow = std::variant<ReadyMessage, FailedMessage, ShownMessage, KeyMessage,
                                 CloseRequestMessage, SoundMessage>;
 
