@@ -16,6 +16,7 @@ int runDialogProgram(const DialogOptions& options) {
     }
     resetFilmSettings();
     filmSettings.sound = options.sound;
+    filmSettings.teaching = options.teaching;
     {
         FilmDevices devices(STDOUT_FILENO);
         TerminalBackend& backend = *terminal.backend;

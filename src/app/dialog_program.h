@@ -2,7 +2,8 @@
 
 // What the command line asks of the dialog (tavi-options passes it on).
 struct DialogOptions {
-    bool sound = false; // the films start with their marks' tones on
+    bool sound = false;    // the films start with their marks' tones on
+    bool teaching = false; // the films start in the teaching view
 };
 
 // The program as the dialog: the main loop on the terminal, and the films it

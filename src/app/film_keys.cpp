@@ -20,6 +20,8 @@ constexpr FilmKey filmKeys[] = {
     {Key::printable, U'f', gfx::FilmCommand::toggleFullScreen},
     {Key::printable, U'F', gfx::FilmCommand::toggleFullScreen},
     {Key::f11, 0, gfx::FilmCommand::toggleFullScreen},
+    {Key::printable, U'l', gfx::FilmCommand::toggleView},
+    {Key::printable, U'L', gfx::FilmCommand::toggleView},
 };
 
 } // namespace

@@ -29,6 +29,12 @@ constexpr OptionRow rows[] = {
      "größer sein Wert ist; die Taste T schaltet den Ton während eines Films aus und wieder an. "
      "Ohne Audiogerät bleibt der Film stumm und sagt es in seiner Statuszeile",
      false, [](const std::string&, ProgramOptions& o) { o.sound = true; }},
+    {"--teaching", nullptr,
+     "Filme in der Lehransicht: jedes Element ein Balken, farbig, was das Verfahren gerade "
+     "vergleicht, schreibt und schon an seinen Platz gebracht hat, daneben seine Schritte mit der "
+     "Zeile, die gerade läuft, und seinen Variablen, groß der Name und die Zählerstände; die "
+     "Taste L schaltet die Lehransicht während eines Films ein und aus",
+     false, [](const std::string&, ProgramOptions& o) { o.teaching = true; }},
     {"--report", nullptr,
      "Messreihe statt des Dialogs: zählt die Vergleiche und Operationen der gewählten "
      "Algorithmen auf den Testdaten des Programms, misst ihre Laufzeit und berechnet, wie beide "

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::startDialog:
-        return runDialogProgram({.sound = line.options.sound});
+        return runDialogProgram({.sound = line.options.sound, .teaching = line.options.teaching});
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
     case CommandLine::Action::finish:

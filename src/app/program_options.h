@@ -4,7 +4,8 @@
 
 // What the command line asks the program to do. Without options: the dialog.
 struct ProgramOptions {
-    bool report = false; // a measurement series instead of the dialog
-    bool sound = false;  // the films start with their marks' tones on
+    bool report = false;   // a measurement series instead of the dialog
+    bool sound = false;    // the films start with their marks' tones on
+    bool teaching = false; // the films start in the teaching view
     ReportOptions reportOptions;
 };

@@ -6,16 +6,18 @@
 #include "sorts/counters.h"
 
 void playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage) {
-    SortFilmHost host(entry.label, comparisons, operations, *Application::instance(), stage);
+    SortFilmHost host(entry.label, entry.lesson, comparisons, operations, *Application::instance(),
+                      stage);
     gfx::Film film(host, stage.openDevice);
     film.setMarkCostMicros(stage.markCostMicros);
     film.setSpeed(filmSettings.speedExponent);
     film.setSoundOn(filmSettings.sound);
     film.setKeysUsed(filmSettings.keysUsed);
+    film.setOwnView(filmSettings.teaching);
     {
-        const SortFilmBinding bound(film);
+        const SortFilmBinding bound(film, &host.lesson());
         entry.sortProcedure(comparisons, operations);
     }
     const gfx::FilmView view = film.view();
-    filmSettings = {view.speed, view.sound, view.keysUsed};
+    filmSettings = {view.speed, view.sound, view.keysUsed, view.ownView};
 }

@@ -3,6 +3,8 @@
 #include "app/film_input.h"
 #include "app/film_keys.h"
 #include "app/film_status_text.h"
+#include "screen/lesson_cells.h"
+#include "screen/lesson_picture.h"
 
 gfx::FilmStatus SortFilmHost::status(const gfx::FilmView& view) {
     return filmStatusText(name_, view);
@@ -19,4 +21,22 @@ std::vector<gfx::FilmCommand> SortFilmHost::input(std::span<const gfx::KeyPress>
         }
     }
     return routeFilmInput(app_, events);
+}
+
+bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::FrameBuffer& pixels) {
+    if (lessonText_ == nullptr) {
+        return false;
+    }
+    lesson_.showAt(view.mark);
+    drawLessonPicture(lesson_, *lessonText_, filmStatusText(name_, view), pixels);
+    return true;
+}
+
+bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::CellGrid& cells) {
+    if (lessonText_ == nullptr) {
+        return false;
+    }
+    lesson_.showAt(view.mark);
+    drawLessonCells(lesson_, *lessonText_, filmStatusText(name_, view), cells);
+    return true;
 }

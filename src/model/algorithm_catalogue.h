@@ -15,7 +15,8 @@ struct AlgorithmEntry {
     const char* label;        // check box and results row label: the sort's name
     const char* progressText; // progress window text of a timed run
     SortProcedure sortProcedure;
-    InfoPage infoPage; // information page that describes it
+    InfoPage infoPage;        // information page that describes it
+    const LessonText* lesson; // the steps its teaching view shows; none: no teaching view
 };
 
 // The row of a results block that receives the results of the entry with this bit.
@@ -57,7 +58,8 @@ constexpr std::array<AlgorithmEntry, algorithmCount> buildAlgorithmCatalogue() {
     std::array<AlgorithmEntry, algorithmCount> catalogue{};
     for (std::size_t bit = 0; bit < catalogue.size(); ++bit) {
         catalogue[bit] = {sortCatalogue[bit].name, algorithmShowings[bit].progressText,
-                          sortCatalogue[bit].procedure, algorithmShowings[bit].infoPage};
+                          sortCatalogue[bit].procedure, algorithmShowings[bit].infoPage,
+                          sortCatalogue[bit].lesson};
     }
     return catalogue;
 }

@@ -5,14 +5,22 @@
 
 namespace {
 gfx::Film* boundFilm = nullptr;
+LessonModel* boundLesson = nullptr;
 } // namespace
 
-SortFilmBinding::SortFilmBinding(gfx::Film& film) : before_(boundFilm) {
+SortFilmBinding::SortFilmBinding(gfx::Film& film, LessonModel* lesson)
+    : before_(boundFilm), lessonBefore_(boundLesson) {
     boundFilm = &film;
+    boundLesson = lesson;
 }
 
 SortFilmBinding::~SortFilmBinding() {
     boundFilm = before_;
+    boundLesson = lessonBefore_;
+}
+
+LessonModel* sortLesson() {
+    return boundLesson;
 }
 
 gfx::Film& sortFilm() {

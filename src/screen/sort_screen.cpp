@@ -6,6 +6,8 @@
 #include "screen/mark_tone.h"
 #include "screen/sort_film.h"
 
+#include <optional>
+
 bool graphicsOn = false;
 
 void setGraphicsOn(bool on) {
@@ -33,6 +35,9 @@ void drawCurrentMark(std::int16_t i, int colour) {
 
 void openSortScreen() {
     reportFilmEvent(FilmEvent::open);
+    if (LessonModel* lesson = sortLesson()) {
+        lesson->start(elements.data(), elementCount);
+    }
     gfx::Film& film = sortFilm();
     film.enterGraphicsMode();
     film.clearScreen();
@@ -56,8 +61,27 @@ void erasePoint(std::int16_t i) {
     drawCurrentMark(i, black);
 }
 
+namespace {
+// The teaching view sees what the film shows: the elements written (j: none
+// for a single one).
+void tellWritten(std::int16_t i, std::optional<std::int16_t> j) {
+    LessonModel* lesson = sortLesson();
+    if (lesson == nullptr) {
+        return;
+    }
+    lesson->setValue(i, elements[static_cast<std::size_t>(i)]);
+    if (j) {
+        lesson->setValue(*j, elements[static_cast<std::size_t>(*j)]);
+    }
+    lesson->live().written = {i, j.value_or(0)};
+}
+} // namespace
+
 void drawPoint(std::int16_t i, int colour) {
     reportFilmEvent(FilmEvent::draw, i, colour);
+    if (colour != black) {
+        tellWritten(i, std::nullopt);
+    }
     if (auto layout = markLayoutFor(elementCount)) {
         const int value = elements[static_cast<std::size_t>(i)];
         drawMark(*layout, i, value, colour);
@@ -67,6 +91,7 @@ void drawPoint(std::int16_t i, int colour) {
 
 void showSwap(std::int16_t i, std::int16_t j) {
     reportFilmEvent(FilmEvent::swap, i, j);
+    tellWritten(i, j);
     const auto layout = markLayoutFor(elementCount);
     if (!layout) {
         return;

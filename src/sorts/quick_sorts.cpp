@@ -3,6 +3,7 @@
 #include "data/elements.h"
 #include "screen/sort_screen.h"
 #include "sorts/film_steps.h"
+#include "sorts/lesson_steps.h"
 #include "sorts/step_waits.h"
 
 namespace {
@@ -29,39 +30,52 @@ std::int16_t QuickSortRun::partition(std::int16_t l, std::int16_t r) {
     std::int16_t i = l - 1;
     std::int16_t j = r;
     std::int16_t t; // shared by the exchanges and the closing moves
+    lessonAt(3, l, r, i, j);
+    lessonMark(0, r);
+    lessonRegion(0, l, r);
     do {
         // No index test: a[l-1], the sentinel or an element placed by an
         // earlier partition, is not smaller than any element of the range.
         do {
             --j;
             ++comparisons;
+            lessonCompare(5, j, r, l, r, i, j);
         } while (elements[j] < v);
         // Stops at r at the latest, where v stands.
         do {
             ++i;
             ++comparisons;
+            lessonCompare(6, i, r, l, r, i, j);
         } while (elements[i] > v);
         t = elements[i];
         elements[i] = elements[j];
         elements[j] = t;
-        showExchange(i, j, waitMs);
         operations += 2;
+        lessonAt(7, l, r, i, j);
+        showExchange(i, j, waitMs);
     } while (j > i);
     // Undo the last exchange, then the pivot to i and the former a[i] to r.
+    lessonAt(9, l, r, i, j);
+    operations += 3;
     moveElement(j, elements[i], lightGreen);
     moveElement(i, elements[r], lightGreen);
     moveElement(r, t, lightGreen);
-    operations += 3;
+    lessonMark(0, i);
+    lessonFinal(i, i);
     return i;
 }
 
 // Sorts a[l..r], the left part (the larger values) first.
 void QuickSortRun::quickSortRange(std::int16_t l, std::int16_t r) {
+    lessonAt(2, l, r);
     if (r <= l) {
+        lessonFinal(l, r); // a single element stands in its place
         return;
     }
     const std::int16_t i = partition(l, r);
+    lessonAt(10, l, r, i);
     quickSortRange(l, i - 1);
+    lessonAt(11, l, r, i);
     quickSortRange(i + 1, r);
 }
 
@@ -89,11 +103,13 @@ void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
     stack.clear();
     stack.push(l);
     stack.push(r);
+    lessonAt(1, l, r);
     do {
         if (r > l) {
             const std::int16_t i = run.partition(l, r);
             const std::int16_t leftSize = i - l;
             const std::int16_t rightSize = r - i;
+            lessonAt(10, l, r, i);
             if (leftSize > rightSize) {
                 stack.push(l);
                 stack.push(i - 1);
@@ -104,8 +120,10 @@ void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
                 r = i - 1;
             }
         } else {
+            lessonFinal(l, r); // a single element stands in its place
             r = stack.pop();
             l = stack.pop();
+            lessonAt(11, l, r);
         }
     } while (!stack.isEmpty());
     endSortFrame();

@@ -11,29 +11,34 @@
 #include <array>
 
 // The sorts in the order of the program's algorithm table: the algorithm's
-// name (also its label in the dialogs), its procedure and the title its film
-// writes. The index is the bit that selects it.
+// name (also its label in the dialogs), its procedure, the title its film
+// writes and the steps its teaching view shows (none: no teaching view). The
+// index is the bit that selects it.
 struct SortEntry {
     const char* name;
     SortProcedure procedure;
     const char* filmTitle;
+    const LessonText* lesson;
 };
 
 inline constexpr auto sortCatalogue = std::to_array<SortEntry>({
-    {"Bubble Sort", bubbleSort, bubbleSortTitle},
-    {"Bubble Sort (optimiert)", bubbleSortOptimized, bubbleSortOptimizedTitle},
-    {"Ripple Sort", rippleSort, rippleSortTitle},
-    {"Shaker Sort", shakerSort, shakerSortTitle},
-    {"Quick Sort (rekursiv)", quickSortRecursive, quickSortRecursiveTitle},
-    {"Quick Sort (iterativ)", quickSortIterative, quickSortIterativeTitle},
-    {"Insertion Sort", insertionSort, insertionSortTitle},
-    {"Selection Sort", selectionSort, selectionSortTitle},
-    {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle},
-    {"Heap Sort (bottom up)", heapSortBottomUp, heapSortBottomUpTitle},
-    {"Merge Sort (iterativ)", mergeSortIterative, mergeSortIterativeTitle},
-    {"Shell Sort", shellSort, shellSortTitle},
-    {"Radix Exchange Sort", radixExchangeSort, radixExchangeSortTitle},
-    {"Straight Radix Sort", straightRadixSort, straightRadixSortTitle},
+    {"Bubble Sort", bubbleSort, bubbleSortTitle, &bubbleSortLesson},
+    {"Bubble Sort (optimiert)", bubbleSortOptimized, bubbleSortOptimizedTitle,
+     &bubbleSortOptimizedLesson},
+    {"Ripple Sort", rippleSort, rippleSortTitle, &rippleSortLesson},
+    {"Shaker Sort", shakerSort, shakerSortTitle, &shakerSortLesson},
+    {"Quick Sort (rekursiv)", quickSortRecursive, quickSortRecursiveTitle,
+     &quickSortRecursiveLesson},
+    {"Quick Sort (iterativ)", quickSortIterative, quickSortIterativeTitle,
+     &quickSortIterativeLesson},
+    {"Insertion Sort", insertionSort, insertionSortTitle, nullptr},
+    {"Selection Sort", selectionSort, selectionSortTitle, nullptr},
+    {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle, nullptr},
+    {"Heap Sort (bottom up)", heapSortBottomUp, heapSortBottomUpTitle, nullptr},
+    {"Merge Sort (iterativ)", mergeSortIterative, mergeSortIterativeTitle, nullptr},
+    {"Shell Sort", shellSort, shellSortTitle, nullptr},
+    {"Radix Exchange Sort", radixExchangeSort, radixExchangeSortTitle, nullptr},
+    {"Straight Radix Sort", straightRadixSort, straightRadixSortTitle, nullptr},
 });
 
 inline constexpr int algorithmCount = static_cast<int>(sortCatalogue.size());

@@ -204,8 +204,10 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
 
 TEST(CommandLineTest, TheUsageShowsEveryCall) {
     const std::string usage = usageText();
-    EXPECT_EQ(usage.rfind("Aufruf: tavi [--sound]\n        tavi --report [--algorithms LISTE]", 0),
-              0U)
+    EXPECT_EQ(
+        usage.rfind(
+            "Aufruf: tavi [--sound] [--teaching]\n        tavi --report [--algorithms LISTE]", 0),
+        0U)
         << usage;
     EXPECT_TRUE(holds(usage, "        tavi -h | --help | --version\n"));
 }

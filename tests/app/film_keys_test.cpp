@@ -93,7 +93,7 @@ TEST(FilmKeys, TheFilmsHostGivesItsCommandsAndOtherInputToTheApplicationInItsOrd
     };
     const std::int32_t comparisons = 12;
     const std::int32_t operations = 34;
-    SortFilmHost host("Bubble Sort", comparisons, operations, app, stage);
+    SortFilmHost host("Bubble Sort", nullptr, comparisons, operations, app, stage);
     const std::vector<gfx::KeyPress> windowKeys{{gfx::KeyCode::character, U'+', false},
                                                 {gfx::KeyCode::enter, 0, false}};
     EXPECT_EQ(host.input(windowKeys), (std::vector<gfx::FilmCommand>{gfx::FilmCommand::faster,

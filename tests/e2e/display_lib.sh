@@ -90,6 +90,52 @@ x_wait_film_window() {
     done
 }
 
+# x_film_title: prints the title of the film's window (the film's status), if it stands.
+x_film_title() {
+    xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
+        awk -F'"' '/\("tavi-window" "tavi-window"\)/ { print $2; exit }'
+}
+
+# x_wait_film_title TEXT: waits (10 s) until the title of the film's window holds the text.
+x_wait_film_title() {
+    local deadline=$((SECONDS + 10))
+    until x_film_title | grep -qF -- "$1"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "film window's title \"$1\" did not appear: \"$(x_film_title)\""
+        sleep 0.05
+    done
+}
+
+# x_hold_and_step: Start with P typed after it holds the first film at its
+# first step; five steps on (one key at a time: the film takes a step per key
+# only while it is not still making the last) it stands held in the window
+# until the test lets it go. Sets step to the step it shows.
+x_hold_and_step() {
+    e2e_keys M-s p
+    x_wait_film_window
+    x_wait_film_title "– Pause"
+    step=$(x_film_title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p')
+    for _ in $(seq 5); do
+        e2e_keys Right
+        step=$((step + 1))
+        x_wait_film_title "Schritt $step "
+    done
+}
+
+# x_steady_shot FILE: a screenshot of the display into FILE once two taken a
+# tenth of a second apart agree (a held or stopped film's window has shown
+# all it was sent); prints its checksum.
+x_steady_shot() {
+    local previous="" now
+    for _ in $(seq 50); do
+        import -display "$X_DISPLAY" -window root "$1" 2>/dev/null
+        now=$(convert "$1" rgb:- | md5sum)
+        [ "$now" = "$previous" ] && echo "$now" && return 0
+        previous=$now
+        sleep 0.1
+    done
+    e2e_fail "the window's picture does not stand still"
+}
+
 # x_window_process: prints the process id of tavi's window process (tavi-window, a child of tavi).
 x_window_process() {
     local tavi
@@ -107,7 +153,7 @@ e2e_expect_counts() {
 E2E_HEADLINE="Demonstration von Sortieralgorithmen"
 # The rows of the sorts the tests of lost windows use.
 QUICK_ROW=5     # Quick Sort (rekursiv): 3.5 s at 50 elements, 6.5 s at 600 (reversed)
-SELECTION_ROW=8 # Selection Sort: 3.5 s at 50 elements
+INSERTION_ROW=7 # Insertion Sort: 14.5 s at 50 elements
 
 # film_counts_for TAVI: sets FILM_COUNTS to the film_counts tool built beside the tests.
 film_counts_for() {
@@ -117,6 +163,9 @@ film_counts_for() {
 
 # expected ROW COUNT: "comparisons operations" of that row on reversed data.
 expected() { "$FILM_COUNTS" "$2" 1 | awk -v row="$1" '$1 == row { print $2, $3 }'; }
+
+# film_ms ROW COUNT: how long the film of that row on reversed data plays at least, in ms.
+film_ms() { "$FILM_COUNTS" "$2" 1 | awk -v row="$1" '$1 == row { print $4 }'; }
 
 # choose COUNT_UPS ROWS...: in a fresh main dialog, the element count that many
 # Up from 600, "umgekehrt sortiert", and only the algorithms of those rows.
@@ -148,13 +197,16 @@ expect_results() {
     done
 }
 
-# now_ms: the time in milliseconds.
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # expect_braille WHAT: the film shows in braille characters (U+2800..U+28FF) in the terminal.
 expect_braille() {
     e2e_screen | LC_ALL=C grep -q $'\xe2[\xa0-\xa3][\x80-\xbf]' || e2e_fail "$1: no film in the terminal"
 }
+
+# terminal_film_step: the step the status of a film in the 80x25 terminal shows (line 23), if any.
+terminal_film_step() { e2e_line 23 | sed -n 's/.* Schritt \([0-9][0-9]*\).*/\1/p'; }
+
+# terminal_film_operations: the operations the status of a film in the 80x25 terminal shows, if any.
+terminal_film_operations() { e2e_line 23 | sed -n 's/.*Operationen \([0-9][0-9]*\).*/\1/p'; }
 
 # expect_clean_end WHAT: Esc back to the main dialog and Esc out, exit 0, the terminal whole.
 expect_clean_end() {

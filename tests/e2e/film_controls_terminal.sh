@@ -8,8 +8,10 @@
 # $1: the tavi binary.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/display_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
+film_counts_for "$1"
 
 status_line=23 # at 80x25: the status above the key help
 
@@ -64,12 +66,16 @@ e2e_keys Up Up Up
 e2e_wait_for " (•)   50 Grafik"
 e2e_keys Tab Down
 e2e_wait_for " (•) umgekehrt sortiert"
+e2e_mark
 e2e_keys Enter
 until e2e_screen | grep -q $'\xe2\xa3'; do sleep 0.05; done # braille: the film plays
+# Stopped while the film surely plays, the program takes the P when it goes on.
+e2e_freeze_within "$(film_ms 1 50)" "before the first film key"
 e2e_expect_no_screen "Schritt" "no status before a film key"
 
 # --- pause and steps -----------------------------------------------------------------
 e2e_type p
+e2e_thaw
 wait_for_status "Pause"
 e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo" "key help"
 held=$(shown_step)

@@ -14,6 +14,7 @@ unset DISPLAY WAYLAND_DISPLAY
 
 e2e_need Xvfb import xwininfo convert
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
+film_counts_for "$1"
 
 # A display of its own with a black root window, so the window's picture is
 # what is not black.
@@ -31,18 +32,7 @@ wait_for_title() { e2e_wait_output title title "$1"; }
 shown_step() { title | sed -n 's/.* Schritt \([0-9][0-9]*\) .*/\1/p'; }
 
 # shot NAME: the screen's pixels once two screenshots a tenth of a second apart agree.
-shot() {
-    local previous=""
-    for _ in $(seq 50); do
-        DISPLAY=$display import -window root "$shots/$1.png" 2>/dev/null
-        local now
-        now=$(convert "$shots/$1.png" rgb:- | md5sum)
-        [ "$now" = "$previous" ] && echo "$now" && return 0
-        previous=$now
-        sleep 0.1
-    done
-    e2e_fail "the window's picture does not stand still"
-}
+shot() { x_steady_shot "$shots/$1.png"; }
 
 e2e_start 80 25 "env DISPLAY=$display $(printf '%q' "$1")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
@@ -50,13 +40,17 @@ e2e_keys Up Up Up
 e2e_wait_for " (•)   50 Grafik"
 e2e_keys Tab Down
 e2e_wait_for " (•) umgekehrt sortiert"
+e2e_mark
 e2e_keys Enter
 wait_for_title "Bubble Sort – Vergleiche "
 wait_for_title "(P Pause · ←/→ Schritt · +/− Tempo)"
+# Stopped while the film surely plays, the program takes the P when it goes on.
+e2e_freeze_within "$(film_ms 1 50)" "before the first film key"
 title | grep -qF "Pause –" && e2e_fail "held before any key: \"$(title)\""
 
 # --- pause and steps -----------------------------------------------------------------
 e2e_type p
+e2e_thaw
 wait_for_title "– Pause"
 held=$(shown_step)
 [ -n "$held" ] && [ "$held" -ge 1 ] || e2e_fail "no step in the title: \"$(title)\""
@@ -80,6 +74,11 @@ for _ in $(seq 40); do
 done
 title | grep -qF "– Pause" && e2e_fail "the film is still held: \"$(title)\""
 e2e_wait_for "Auswertung" 60
+# The window process has ended; the X server takes its window away in a moment.
+for _ in $(seq 100); do
+    [ -z "$(title)" ] && break
+    sleep 0.05
+done
 [ -z "$(title)" ] || e2e_fail "the film window is still there"
 e2e_expect_results_row 1 '^1225$' '^2450$' '^--:--,--$'
 e2e_keys Escape

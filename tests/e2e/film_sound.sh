@@ -5,7 +5,8 @@
 # scale; in the terminal film through the window process's mode for sound
 # alone, in the window through the window process itself (switched off after
 # 20 marks as the key T does: silence from then on); and without an audio
-# device the film plays on silent and says why.
+# device the film plays on silent and says why. The demo asks for each tone
+# only once the one before has sounded in the samples.
 # $1: the tavi binary; the tools are built beside the tests.
 
 source "$(dirname "$0")/lib.sh"

@@ -1,6 +1,7 @@
 #!/bin/bash
 # tavi --sound in a terminal without display, its sound written by SDL's
-# disk audio driver: the film of 50 elements says "Ton an" from its start,
+# disk audio driver: the film of 50 elements (held at its first step while the
+# test reads its status) says "Ton an" from its start,
 # sounds tones in the range of the marks' pitches with no sample near full
 # scale, and the results dialog shows the counts of a silent film; T during
 # the film switches the sound off at once (silence for the rest of it); with
@@ -18,22 +19,30 @@ sound_tools_for "$1"
 tavi=$(printf '%q' "$1")
 status_line=23 # at 80x25: the status above the key help
 
-# start_film ENVIRONMENT ROW: tavi with the environment, 50 elements
+# start_film ENVIRONMENT ROW [OPTION]: tavi with the environment, 50 elements
 # "umgekehrt sortiert", only the algorithm of that row, started.
 start_film() {
     e2e_start 80 25 "env $1 $tavi ${3:---sound}"
     e2e_wait_for "$E2E_HEADLINE"
     choose 3 "$2"
-    e2e_keys Enter
+    e2e_keys Enter ${4:+"$4"}
     until e2e_screen | grep -q $'\xe2\xa3'; do sleep 0.05; done # braille: the film plays
+}
+
+# start_held_film ENVIRONMENT ROW: start_film, the film held at its first step
+# by the P typed after Enter until the test types P again.
+start_held_film() {
+    start_film "$1" "$2" --sound p
+    e2e_wait_for "– Pause"
 }
 
 disk() { echo "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$E2E_DIR/$1.raw"; }
 
 # --- sound on from the start ---------------------------------------------------------
-start_film "$(disk quick)" "$QUICK_ROW"
+start_held_film "$(disk quick)" "$QUICK_ROW"
 e2e_wait_for "Ton an"
 e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo · T Ton" "key help"
+e2e_type p
 expect_results "with sound" 50 "$QUICK_ROW"
 sound_analysis "$E2E_DIR/quick.raw" >"$E2E_DIR/quick.heard"
 [ "$(tone_count "$E2E_DIR/quick.heard")" -ge 20 ] ||
@@ -44,13 +53,14 @@ awk '$1 == "tone" && ($4 < 110 || $4 > 1300) { print; bad = 1 } END { exit bad }
 expect_clean_end "with sound"
 
 # --- T switches it off -----------------------------------------------------------------
-start_film "$(disk heap)" 9
+start_held_film "$(disk heap)" 9
 e2e_wait_for "Ton an"
-pressed=$(now_ms)
+pressed=$(e2e_now_ms)
 e2e_type t
 e2e_wait_gone "Ton an"
-off_after=$(($(now_ms) - pressed))
+off_after=$(($(e2e_now_ms) - pressed))
 e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo" "key help without sound"
+e2e_type p
 expect_results "sound switched off" 50 9
 sound_analysis "$E2E_DIR/heap.raw" >"$E2E_DIR/heap.heard"
 last_end=$(awk '$1 == "tone" { end = $2 + $3 } END { print int(end) }' "$E2E_DIR/heap.heard")
@@ -61,10 +71,17 @@ samples_ms=$(($(heard_value samples "$E2E_DIR/heap.heard") / 48))
 expect_clean_end "sound switched off"
 
 # --- no audio device -----------------------------------------------------------------
-start_film "SDL_AUDIODRIVER=no-such-driver" "$QUICK_ROW"
+# The sound process says so once the film plays: Bubble Sort's film is long
+# enough to stop the program within it and look, then it plays on at 16 times
+# the speed.
+e2e_mark
+start_film "SDL_AUDIODRIVER=no-such-driver" 1
 e2e_wait_for "Kein Ton: kein Audiogerät"
+e2e_freeze_within "$(film_ms 1 50)" "without audio device"
 e2e_expect_no_screen "Ton an" "without audio device"
-expect_results "without audio device" 50 "$QUICK_ROW"
+e2e_type "++++"
+e2e_thaw
+expect_results "without audio device" 50 1
 expect_clean_end "without audio device"
 
 # --- without --sound, nothing of it --------------------------------------------------

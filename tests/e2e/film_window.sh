@@ -1,7 +1,9 @@
 #!/bin/bash
 # A film in a real window under Xvfb: the demo program draws the layout, the
-# title, 50 marks and a few swaps; a screenshot of the root window taken while
-# it stands must show them in their colours, scaled by the window's factor.
+# title, 50 marks and a few swaps and holds them until the test closes its
+# input; a screenshot of the root window taken while it stands must show them
+# in their colours, scaled by the window's factor (the window may take a
+# moment to show the picture: screenshots until one does).
 #
 # $1: the tavi binary; the demo program is built beside the tests.
 set -u
@@ -48,8 +50,11 @@ unset WAYLAND_DISPLAY
 echo "leak:libdbus-1.so" >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0"
 
-"$demo" 6000 >"$work/demo.out" 2>"$work/demo.err" &
+# The demo holds its picture until its input, a pipe kept open here, ends.
+mkfifo "$work/hold"
+"$demo" - <"$work/hold" >"$work/demo.out" 2>"$work/demo.err" &
 demo_pid=$!
+exec 7>"$work/hold"
 for _ in $(seq 100); do
     grep -q '^device' "$work/demo.out" && break
     sleep 0.1
@@ -57,13 +62,8 @@ done
 if ! grep -q '^device window' "$work/demo.out"; then
     echo "FAIL: no window opened: $(cat "$work/demo.out")"; exit 1
 fi
-sleep 0.3
-import -window root "$work/shot.png"
-shot=${FILM_WINDOW_SHOT:-}
-[ -n "$shot" ] && cp "$work/shot.png" "$shot"
 
-convert "$work/shot.png" -depth 8 "$work/shot.ppm"
-python3 - "$work/shot.ppm" <<'PY' || exit 1
+cat >"$work/check.py" <<'PY'
 import sys
 
 data = open(sys.argv[1], "rb").read()
@@ -127,6 +127,22 @@ if not title:
 sys.exit(1 if failed else 0)
 PY
 
+shown=""
+for _ in $(seq 50); do
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -depth 8 "$work/shot.ppm"
+    if python3 "$work/check.py" "$work/shot.ppm" >"$work/check.out"; then
+        shown=yes
+        break
+    fi
+    sleep 0.2
+done
+shot=${FILM_WINDOW_SHOT:-}
+[ -n "$shot" ] && cp "$work/shot.png" "$shot"
+cat "$work/check.out"
+[ -n "$shown" ] || exit 1
+
+exec 7>&-
 wait "$demo_pid"
 status=$?
 demo_pid=""

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Films in a real window under Xvfb, started from the text screen in a real
-# terminal (tmux): 50 elements with Bubble Sort and Shaker Sort. Screenshots
-# taken while the films play must show the yellow axes, each film's own title
-# and red and green marks; afterwards the window is gone and the text screen
-# shows "Auswertung" with both rows.
+# terminal (tmux): 50 elements "umgekehrt sortiert" with Bubble Sort and Shaker
+# Sort. Screenshots taken while the films stand (the first held a few steps
+# after its start, the second held as soon as its title shows) must show the
+# yellow axes, each film's own title and red and green marks; afterwards the
+# window is gone and the text screen shows "Auswertung" with both rows.
 # $1: the tavi binary. FILMS_WINDOW_SHOTS=DIR keeps the screenshots there.
 
 source "$(dirname "$0")/lib.sh"
@@ -17,27 +18,36 @@ e2e_need Xvfb import convert python3
 # what is not black.
 x_start_with_shots "${FILMS_WINDOW_SHOTS:-}"
 
+film_counts_for "$1"
 e2e_start 80 25 "env DISPLAY=$display $(printf '%q' "$1")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
-
-# 50 elements are three above the default 600; Shaker Sort is three check
-# boxes below Bubble Sort, which is checked by default.
-e2e_keys Up Up Up Tab Tab Down Down Down Space
+choose 3 1 4 # Bubble Sort and Shaker Sort
 e2e_wait_for " [X] Shaker Sort"
 e2e_expect_eq "$(e2e_text 2 7 16)" " (•)   50 Grafik" "50 elements selected"
-e2e_keys M-s
 
-# Screenshots until the text screen is back (each film lasts about 7 s).
-count=0
-deadline=$((SECONDS + 50))
-until e2e_screen | grep -qF "Feldstatus:"; do
-    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no results dialog after the films"
-    count=$((count + 1))
-    DISPLAY=$display import -window root "$shots/film$(printf '%03d' "$count").png" 2>/dev/null
-    sleep 0.2
+# --- the first film, held five steps after its first ---------------------------------
+x_hold_and_step
+x_steady_shot "$shots/film001.png" >/dev/null
+
+# --- the second film, held as soon as the test sees it -------------------------------
+e2e_type p
+until x_film_title | grep -qF "Shaker Sort"; do
+    e2e_expect_no_screen "Feldstatus:" "the second film not seen"
+    sleep 0.05
 done
+e2e_type p
+x_wait_film_title "Shaker Sort – Vergleiche"
+x_wait_film_title "– Pause"
+x_steady_shot "$shots/film002.png" >/dev/null
+e2e_type "p++++" # on to the end at 16 times the speed
+e2e_wait_for "Feldstatus:" 50
 e2e_wait_for "Auswertung"
-DISPLAY=$display import -window root "$shots/after.png" 2>/dev/null
+# The window process has ended; the X server takes its window away in a moment.
+for _ in $(seq 100); do
+    [ -z "$(x_film_window)" ] && break
+    sleep 0.05
+done
+x_steady_shot "$shots/after.png" >/dev/null
 
 python3 - "$shots" <<'PY' || e2e_fail "the screenshots do not show both films (FILMS_WINDOW_SHOTS=DIR keeps them)"
 import glob, hashlib, os, subprocess, sys

@@ -118,17 +118,14 @@ e2e_expect_eq "$(e2e_terminal_flags)" "0 0000 0 0 1" "the shell's terminal at th
 # --- during a film in the terminal ---------------------------------------------------------
 # braille_count: the braille characters on the screen now.
 braille_count() { e2e_screen | LC_ALL=C grep -o $'\xe2[\xa0-\xa3][\x80-\xbf]' | wc -l; }
-# axis_lines: the lines with the film's vertical axis (column 7 at 120x40).
-axis_lines() {
-    local line count=0
-    while IFS= read -r line; do
-        [ "${line:7:1}" = "⢸" ] && count=$((count + 1))
-    done < <(e2e_screen)
-    echo "$count"
-}
+# axis_lines: the lines that begin with the film's vertical axis.
+axis_lines() { e2e_screen | grep -c '^ *⢸'; }
 
+# 50 elements "umgekehrt sortiert", the film held at its first step by the P
+# typed after Enter: it stands until the test lets it go.
 start_under_job_shell 120 40
-e2e_keys Up Up Up Tab Down Enter # 50 elements "umgekehrt sortiert": the longest film
+e2e_keys Up Up Up Tab Down Enter p
+e2e_wait_for "– Pause"
 for _ in $(seq 100); do
     [ "$(axis_lines)" -ge 30 ] && break
     sleep 0.05
@@ -144,6 +141,8 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ "$(axis_lines)" -ge 30 ] || e2e_fail "the film is not whole again after the stop: $(axis_lines) lines of its axis"
+e2e_expect_screen "– Pause" "the film still held after the stop"
+e2e_type "p++++" # on to the end at 16 times the speed
 e2e_wait_for "Auswertung" 60
 e2e_keys Escape
 e2e_wait_for "$main_headline"

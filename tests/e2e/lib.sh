@@ -13,6 +13,8 @@ E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tavi-e2e.XXXXXX")
 E2E_SESSION=""
 E2E_RUN=""
 E2E_COUNT=0
+E2E_FROZEN=""
+E2E_MARK=0
 unset TMUX
 # tmux and the text helpers below count characters, not bytes, in UTF-8 only.
 export LC_ALL=C.UTF-8
@@ -20,8 +22,9 @@ export LC_ALL=C.UTF-8
 # e2e_tmux ARGS...: runs a tmux command on the private server.
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/tmux.conf" "$@"; }
 
-# e2e_stop: kills the tmux server and removes the work files (runs on exit).
+# e2e_stop: lets a frozen program go on, kills the tmux server and removes the work files (runs on exit).
 e2e_stop() {
+    [ -n "$E2E_FROZEN" ] && kill -CONT "$E2E_FROZEN" 2>/dev/null
     tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
     rm -rf "$E2E_DIR"
 }
@@ -184,6 +187,82 @@ e2e_signal() {
     pid=$(e2e_pid)
     [ -n "$pid" ] || e2e_fail "no program to send SIG$1 to"
     kill -s "$1" "$pid"
+}
+
+# e2e_now_ms: the time in milliseconds.
+e2e_now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# e2e_freeze [PID]: stops the command (SIGSTOP; PID, if given, is its e2e_pid) so that what it
+# shows lasts until e2e_thaw; the screen may still receive what it had written before.
+e2e_freeze() {
+    E2E_FROZEN=${1:-$(e2e_pid)}
+    [ -n "$E2E_FROZEN" ] || e2e_fail "no program to stop"
+    kill -STOP "$E2E_FROZEN"
+}
+
+# e2e_thaw: lets the command stopped by e2e_freeze go on.
+e2e_thaw() {
+    [ -n "$E2E_FROZEN" ] && kill -CONT "$E2E_FROZEN"
+    E2E_FROZEN=""
+}
+
+# e2e_settle: writes a title change to the terminal behind what the command has written and
+# waits (5 s) until tmux has taken it: all that came before is on the screen. Only for a frozen
+# command whose screen already shows a whole picture (the change could split a sequence that
+# the command was in the middle of writing).
+e2e_settle() {
+    local marker="settled-$RANDOM-$RANDOM" deadline=$((SECONDS + 5))
+    printf '\033]2;%s\007' "$marker" >"$(e2e_tty)"
+    until [ "$(e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_title}')" = "$marker" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the terminal did not take the title change"
+        sleep 0.02
+    done
+}
+
+# e2e_input_waiting: prints how many typed bytes wait in the terminal, not yet read by the command.
+e2e_input_waiting() {
+    python3 -c '
+import array, fcntl, os, sys, termios
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+count = array.array("i", [0])
+fcntl.ioctl(fd, termios.FIONREAD, count)
+print(count[0])' "$(e2e_tty)"
+}
+
+# e2e_type_read TEXT: types the text (bytes as a terminal sends them, the last a plain
+# character) and waits (5 s each) until all of it has reached the terminal, typed while the
+# command stands still, and until the command has read it all: it has taken every key but the
+# last, and the last is in its hands.
+e2e_type_read() {
+    local length deadline
+    length=$(LC_ALL=C && echo "${#1}")
+    e2e_freeze
+    e2e_type "$1"
+    deadline=$((SECONDS + 5))
+    until [ "$(e2e_input_waiting)" -ge "$length" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the typed text did not reach the terminal"
+        sleep 0.02
+    done
+    e2e_thaw
+    deadline=$((SECONDS + 5))
+    until [ "$(e2e_input_waiting)" -eq 0 ]; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the program did not read what was typed"
+        sleep 0.02
+    done
+}
+
+# e2e_mark: notes the time, just before the key that starts what e2e_freeze_within looks at.
+e2e_mark() { E2E_MARK=$(e2e_now_ms); }
+
+# e2e_freeze_within MS WHAT: freezes the command and fails unless less than MS ms have passed
+# since e2e_mark. A film never plays faster than its time line (nor a measurement ends before
+# its least time): one of at least MS ms that started after the mark still goes on, so what the
+# test sees is of it, and keys typed now reach it when the command goes on.
+e2e_freeze_within() {
+    e2e_freeze
+    local passed=$(($(e2e_now_ms) - E2E_MARK))
+    [ "$passed" -lt "$1" ] ||
+        e2e_fail "$2: the test came $passed ms after the start, and it may be over after $1 ms"
 }
 
 # e2e_stty_restored: succeeds when the terminal settings after the command equal those before it (after e2e_wait_exit).

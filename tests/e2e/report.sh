@@ -22,7 +22,7 @@ for help in -h --help; do
     run "$help"
     e2e_expect_eq "$code" 0 "exit code of $help"
     e2e_expect_eq "$(head -n 1 "$work/out")" "tavi – Demonstration von Sortieralgorithmen" "$help"
-    grep -q '^Aufruf: tavi \[--sound\]$' "$work/out" || e2e_fail "$help: no usage line"
+    grep -q '^Aufruf: tavi \[--sound\] \[--teaching\]$' "$work/out" || e2e_fail "$help: no usage line"
     grep -qF -- '--report' "$work/out" || e2e_fail "$help: no --report"
     [ -s "$work/err" ] && e2e_fail "$help wrote to standard error"
 done
@@ -37,7 +37,7 @@ while IFS='|' read -r words message; do
     run $words
     e2e_expect_eq "$code" 2 "exit code of '$words'"
     e2e_expect_eq "$(head -n 1 "$work/err")" "$message" "message for '$words'"
-    grep -q '^Aufruf: tavi \[--sound\]$' "$work/err" || e2e_fail "'$words': no usage on standard error"
+    grep -q '^Aufruf: tavi \[--sound\] \[--teaching\]$' "$work/err" || e2e_fail "'$words': no usage on standard error"
     [ -s "$work/out" ] && e2e_fail "'$words' wrote to standard output"
 done <<'CASES'
 --foo|tavi: unbekannte Option „--foo“
@@ -152,9 +152,15 @@ e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code of the dialog without tavi-options"
 
 # --- the progress bar: on a terminal while it measures, then gone ------------------
+# Each of the five passes measures for 2.5 s at least: the program is stopped
+# within that time of the series while the test reads the bar.
+e2e_mark
 e2e_start 120 10 "$(printf '%q' "$tavi") --report --algorithms 1 --degrees 1 --counts 5000 --min-ms 2500 --output $(printf '%q' "$work/bar.txt")"
-e2e_wait_for "Durchgang 1/5: Bubble Sort, unsortiert, 5000 Elemente" 10
+e2e_wait_for "/5: Bubble Sort, unsortiert, 5000 Elemente" 10
+e2e_freeze_within 12500 "the measurement series"
+e2e_expect_screen "Durchgang " "the pass"
 e2e_expect_screen "%  " "the share done"
+e2e_thaw
 e2e_expect_eq "$(e2e_wait_exit 30)" 0 "exit code with the progress bar"
 e2e_expect_no_screen "Durchgang" "the bar after the end"
 grep -qE '^Bubble Sort +5000 ' "$work/bar.txt" || e2e_fail "the table beside the progress bar"

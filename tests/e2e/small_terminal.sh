@@ -17,8 +17,8 @@ e2e_start 80 25 "$tavi"
 e2e_wait_for "$main_headline"
 e2e_resize 60 20
 e2e_wait_for "$way_out"
-e2e_keys M-s Down Enter M-e
-sleep 0.3 # read before the terminal is large again
+# Alt+S, Down, Enter, Alt+E and an x, all read before the terminal is large again.
+e2e_type_read $'\es\e[B\r\eex'
 e2e_resize 80 25
 e2e_wait_for "$main_headline"
 e2e_expect_screen " (•)  600 Grafik" "the keys typed meanwhile changed nothing"

@@ -81,10 +81,12 @@ enter_results() {
     e2e_wait_for "Auswertung"
 }
 
-# 50 elements with Bubble Sort: a film of seven seconds.
+# 50 elements with Bubble Sort: a film of seven seconds, played at a
+# sixteenth of its speed (- typed with Start), so that it lasts.
 enter_film() {
-    e2e_keys Up Up Up M-s
+    e2e_keys Up Up Up M-s - - - -
     wait_for_braille
+    e2e_wait_output film_status "the film's status" "×1/16"
 }
 
 # The film held, its picture laid out again above the status.
@@ -112,51 +114,66 @@ enter_window_film() {
     x_wait_film_window
 }
 
-# 5000 elements with Bubble Sort and Ripple Sort. A Release build sorts them
-# in a tenth of a second, so the program is stopped as soon as the progress
-# window shows, and held stopped while it stands in the run; if the run was
-# over before it stood still, the next attempt starts the run again.
+# 5000 elements with the six sorts that take the square of the count. A
+# Release build sorts them in a tenth of a second, so the program runs in
+# short slices, stopped (SIGSTOP) between them with all it wrote before on
+# the screen, until it stands still with the progress window shown, and is
+# held stopped there. If the run was over first, the next attempt starts a
+# fresh program (a stop may have split what it was writing).
+states_run_sorts=("Bubble Sort" "Bubble Sort (optimiert)" "Ripple Sort" "Shaker Sort"
+    "Insertion Sort" "Selection Sort")
+
 enter_timed_run() {
-    e2e_keys Down Down Down Tab Tab Down Down Space
-    e2e_wait_for " [X] Ripple Sort"
     local attempt=0
     until stop_in_run; do
         attempt=$((attempt + 1))
         [ "$attempt" -lt 20 ] || e2e_fail "could not catch the program in the run in 20 attempts"
-        e2e_wait_for "Feldstatus:" 20
-        e2e_keys M-m
+        e2e_start 80 25 "ulimit -c 0; env $(printf '%q' "$STATES_TAVI")"
         e2e_wait_for "$states_headline"
+        STATE_PID=$(e2e_pid)
     done
-    # The progress window stands at (10,10)-(70,15), its text centred on line 12: either sort
-    # of the run, as the machine was quick.
-    e2e_expect_eq "$(e2e_text 10 10 1)" "╔" "progress window's top left corner"
-    e2e_expect_eq "$(e2e_text 69 14 1)" "╝" "progress window's bottom right corner"
-    local text
-    text=$(e2e_text 11 12 58)
-    [ "$text" = "$(printf '%15s%s%16s' '' 'Sortiere mit Bubble Sort...' '')" ] ||
-        [ "$text" = "$(printf '%15s%s%16s' '' 'Sortiere mit Ripple Sort...' '')" ] ||
-        e2e_fail "text of the progress window: \"$text\""
     echo "caught in the timed run after $attempt runs that ended too soon"
 }
 
-# stop_in_run: presses Start, stops the program when the progress window is
-# on screen; succeeds when the stopped program is still in the run.
+# states_progress_line NAME: the progress window's line of text for that sort, centred in its
+# 58 cells.
+states_progress_line() {
+    local text="Sortiere mit $1..." left
+    left=$(((58 - ${#text}) / 2))
+    printf '%*s%s%*s' "$left" '' "$text" $((58 - left - ${#text})) ''
+}
+
+# shows_run: the progress window at (10,10)-(70,15), whose text on line 12 is
+# that of one of the sorts of the run.
+shows_run() {
+    local text name
+    [ "$(e2e_text 10 10 1)" = "╔" ] && [ "$(e2e_text 69 14 1)" = "╝" ] || return 1
+    text=$(e2e_text 11 12 58)
+    for name in "${states_run_sorts[@]}"; do
+        [ "$text" = "$(states_progress_line "$name")" ] && return 0
+    done
+    return 1
+}
+
+# stop_in_run: the run chosen and started; succeeds when the program stands
+# still in the run, fails when the run was over first.
 stop_in_run() {
     local deadline=$((SECONDS + 20))
+    e2e_keys Down Down Down Tab Tab Down Space Down Space Down Space Down Down Down Space Down Space
+    e2e_wait_for " [X] Selection Sort"
     e2e_keys M-s
-    until e2e_screen | grep -qF "Sortiere mit "; do
-        if e2e_screen | grep -qF "Auswertung"; then
-            return 1 # over before it was seen
+    until [ "$SECONDS" -ge "$deadline" ]; do
+        e2e_freeze "$STATE_PID"
+        e2e_settle
+        if shows_run; then
+            STATE_STOPPED=1
+            return 0
         fi
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no progress window after Start"
+        e2e_screen | grep -qF "Auswertung" && e2e_thaw && return 1
+        e2e_thaw
+        sleep 0.005
     done
-    kill -STOP "$STATE_PID"
-    STATE_STOPPED=1
-    sleep 0.1 # anything already on its way to the terminal has arrived
-    e2e_screen | grep -qF "Sortiere mit " && return 0
-    kill -CONT "$STATE_PID"
-    STATE_STOPPED=""
-    return 1
+    e2e_fail "no progress window after Start"
 }
 
 enter_small() {

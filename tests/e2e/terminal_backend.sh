@@ -84,8 +84,7 @@ e2e_start 60 20 "$probe"
 e2e_wait_for "Das Terminal ist zu klein."
 e2e_expect_screen "Benötigt: 80×25 Zeichen, vorhanden: 60×20." "sizes in the message"
 e2e_expect_screen "Bitte das Fenster vergrößern." "advice in the message"
-e2e_keys x Tab q
-sleep 0.3
+e2e_type_read $'x\tq' # read before the terminal is large again
 e2e_running || e2e_fail "a key typed while the terminal was too small reached the program"
 e2e_resize 80 25
 e2e_wait_for "$umlauts"

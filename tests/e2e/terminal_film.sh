@@ -4,12 +4,18 @@
 # film of Bubble Sort at 50 elements: 1225 swaps of 10 ms) take the whole
 # terminal as braille dots, yellow axes and red and green marks, no frame of
 # the text screen; a resize during the film draws it afresh at the new size;
-# then the results dialog stands centred in the resized terminal.
+# then (the rest played at 16 times the speed) the results dialog stands
+# centred in the resized terminal.
 # $1: the tavi binary.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/display_lib.sh"
 unset DISPLAY WAYLAND_DISPLAY
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
+film_counts_for "$1"
+# The test looks at the film while the program stands still (SIGSTOP), within
+# the film's length after the start: what it sees is of the playing film.
+film_length=$(film_ms 1 50)
 
 headline="Demonstration von Sortieralgorithmen"
 
@@ -65,6 +71,7 @@ e2e_keys Up Up Up
 e2e_wait_for " (•)   50 Grafik"
 e2e_keys Tab Down
 e2e_wait_for " (•) umgekehrt sortiert"
+e2e_mark
 e2e_keys Enter
 
 # --- the film at 120x40 ------------------------------------------------------------
@@ -72,6 +79,7 @@ e2e_keys Enter
 # axis is the right half of column 7, the horizontal axis the top dots of the
 # last line.
 wait_for_braille 200 "film at 120x40"
+e2e_freeze_within "$film_length" "film at 120x40"
 expect_no_text_screen "film at 120x40"
 axis_lines=$(lines_with ⢸ 7)
 [ "$axis_lines" -ge 30 ] || e2e_fail "vertical axis: only $axis_lines lines with ⢸ in column 7"
@@ -79,9 +87,12 @@ bottom_axis=$(e2e_line 39 | grep -o '⠉' | wc -l)
 [ "$bottom_axis" -ge 80 ] || e2e_fail "horizontal axis: only $bottom_axis ⠉ in the last line"
 expect_colour 93 "yellow axes and title"
 expect_colour 91 "light red marks"
+# A swap shows green for a moment: the film goes on a little between looks.
 for _ in $(seq 40); do
     e2e_screen_colours | grep -qF $'\e[92m' && break
+    e2e_thaw
     sleep 0.05
+    e2e_freeze_within "$film_length" "light green marks of the swaps"
 done
 expect_colour 92 "light green marks of the swaps"
 [ -n "${TERMINAL_FILM_SHOT:-}" ] && e2e_screen_colours >"$TERMINAL_FILM_SHOT"
@@ -90,15 +101,19 @@ expect_colour 92 "light green marks of the swaps"
 # 133x100 dots (4.8 pixels a dot) in 67 columns: the horizontal axis is the
 # second dots of the last line.
 e2e_resize 80 25
+e2e_thaw
 for _ in $(seq 100); do
     [ "$(widest_line)" -le 80 ] && [ "$(e2e_line 24 | grep -o '⠒' | wc -l)" -ge 50 ] && break
     sleep 0.05
 done
+e2e_freeze_within "$film_length" "film at 80x25"
 e2e_expect_eq "$(e2e_size)" "80 25" "size after resizing"
 bottom_axis=$(e2e_line 24 | grep -o '⠒' | wc -l)
 [ "$bottom_axis" -ge 50 ] || e2e_fail "horizontal axis at 80x25: only $bottom_axis ⠒ in the last line"
 wait_for_braille 100 "film at 80x25"
 expect_no_text_screen "film at 80x25"
+e2e_type "++++" # on to the end at 16 times the speed
+e2e_thaw
 
 # --- the results dialog, then back and out ------------------------------------------
 e2e_wait_for "Auswertung" 60

@@ -39,9 +39,11 @@ done
 
 # --- Ctrl+S typed before the program has the terminal ---------------------------------------------
 # It stops the output while the shell's flow control is on; the program must
-# start it again, or it would wait forever to write its screen.
-e2e_start 80 25 "sleep 0.5; $tavi"
-e2e_keys C-s
+# start it again, or it would wait forever to write its screen. The shell
+# starts the program only on the line typed after the Ctrl+S.
+e2e_start 80 25 "printf 'bereit\\n'; read -r line; $tavi"
+e2e_wait_for "bereit"
+e2e_keys C-s x Enter
 e2e_wait_for "$main_headline"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after a Ctrl+S before the start"

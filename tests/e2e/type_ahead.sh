@@ -24,7 +24,15 @@ enters=()
 for _ in $(seq 15); do enters+=(Enter); done
 e2e_keys M-s "${enters[@]}" M-i Enter Enter Enter Enter Enter
 e2e_wait_for "Autoreninfo" 60
-sleep 1 # anything that was still to come has come
+# A Tab typed now moves the focus to the next button only after every key
+# kept before it has been acted on.
+before=$(e2e_screen_colours)
+e2e_keys Tab
+for _ in $(seq 100); do
+    [ "$(e2e_screen_colours)" != "$before" ] && break
+    sleep 0.05
+done
+[ "$(e2e_screen_colours)" != "$before" ] || e2e_fail "the Tab after the typed-ahead keys did nothing"
 e2e_expect_screen "Autoreninfo" "the information dialog stays open"
 e2e_expect_no_screen "$page_end" "no page opened by the keys after the sixteenth"
 e2e_keys Escape

@@ -3,7 +3,7 @@
 # (tmux): 600 elements "unsortiert" with Bubble Sort and Heap Sort (top down)
 # play their films and fill their rows with "--:--,--"; back in the main
 # dialog the settings are kept; 1250 elements with all fourteen algorithms
-# are timed; an empty selection is answered with the message box; Esc typed
+# are timed; an empty selection is answered with the message box; Esc read
 # during a film closes the results dialog that follows.
 # $1: the tavi binary.
 
@@ -111,18 +111,26 @@ e2e_expect_text 2 11 " (•) 1250" "1250 kept after the message box"
 e2e_expect_eq "$(e2e_screen | grep -c '\[X\]')" 0 "empty selection kept after the message box"
 
 # --- a key typed during a run reaches the results dialog ---------------------------------
-# 300 elements, Bubble Sort: a film of a few seconds. Esc typed while it plays
-# closes the results dialog as soon as it opens, and only that one.
+# 300 elements, Bubble Sort: a film of a few seconds. Esc typed right after
+# Start waits in the terminal until the film reads it; it closes the results
+# dialog as soon as it opens, and only that one: Alt+I typed after the main
+# dialog is back opens the information dialog.
 e2e_keys Up Up Tab Tab Space
 e2e_wait_for " [X] Bubble Sort "
 e2e_expect_text 2 9 " (•)  300 Grafik" "300 selected"
-e2e_keys M-s
+e2e_keys M-s Escape
 e2e_wait_gone "$main_headline"
-e2e_keys Escape
 e2e_wait_for "$main_headline" 30
-sleep 0.3
-e2e_running || e2e_fail "the Esc typed during the run reached the main dialog too"
 e2e_expect_no_screen "Auswertung" "results dialog closed by the Esc typed during the run"
+e2e_keys M-i
+for _ in $(seq 100); do
+    e2e_running || e2e_fail "the Esc typed during the run reached the main dialog too"
+    e2e_screen | grep -qF "Autoreninfo" && break
+    sleep 0.05
+done
+e2e_expect_screen "Autoreninfo" "Alt+I typed after the run"
+e2e_keys Escape
+e2e_wait_for "$main_headline"
 
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after Esc"

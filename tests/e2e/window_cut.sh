@@ -1,10 +1,11 @@
 #!/bin/bash
 # The window's connection cut while the display stays: the X server closes
 # the window process's connection (xkill of the window), or the window
-# process itself is killed. Each time the film goes on in the terminal with
-# the note that the window was closed (the display being there), "Auswertung"
-# shows exactly the counts of the same data without a display, and the next
-# run opens its window again.
+# process itself is killed, each time while the film is held. Each time the
+# film stands held in the terminal at the same step with the note that the
+# window was closed (the display being there), "Auswertung" shows exactly
+# the counts of the same data without a display, and the next run opens its
+# window again.
 # $1: the tavi binary; film_counts is built beside the tests.
 
 source "$(dirname "$0")/lib.sh"
@@ -23,28 +24,31 @@ e2e_wait_for "$E2E_HEADLINE"
 choose 0 "$QUICK_ROW"
 e2e_wait_for " [X] Quick Sort (rekursiv)"
 
+# expect_held_in_terminal WHAT: the film stands held in the terminal at the same step, with the note.
+expect_held_in_terminal() {
+    e2e_wait_for "$note" 10
+    e2e_wait_for "Schritt $step – Pause"
+    expect_braille "$1"
+}
+
 # --- xkill: the server closes the window's connection -------------------------------
-e2e_keys M-s
-x_wait_film_window
-sleep 1
+x_hold_and_step
 xkill -display "$X_DISPLAY" -id "$(x_film_window)" >/dev/null ||
     e2e_fail "xkill found no window"
-e2e_wait_for "$note" 5
-expect_braille "after xkill"
+expect_held_in_terminal "after xkill"
+e2e_type p
 expect_results "600 elements, the window's connection closed" 600 "$QUICK_ROW"
 
 # --- the window process killed ----------------------------------------------------------
 e2e_keys Escape
 e2e_wait_for "$E2E_HEADLINE"
-e2e_keys M-s
-x_wait_film_window 10 # the display is there: the window again
+x_hold_and_step # the display is there: the window again
 e2e_expect_no_screen "$note" "the film after xkill"
-sleep 1
 helper=$(x_window_process)
 [ -n "$helper" ] || e2e_fail "no window process beside tavi"
 kill -KILL "$helper"
-e2e_wait_for "$note" 5
-expect_braille "after the window process was killed"
+expect_held_in_terminal "after the window process was killed"
+e2e_type p
 expect_results "600 elements, the window process killed" 600 "$QUICK_ROW"
 expect_clean_end "the window cut twice"
 

@@ -20,20 +20,26 @@ film_counts_for "$1"
 x_start
 
 # run_without CASE NOTE: tavi from its own folder as the case leaves it; a
-# 50-element film in the terminal with the note, exact counts, a clean end.
+# 50-element film of Bubble Sort in the terminal with the note, looked at
+# while the program stands still within the film's length, then played on at
+# 16 times the speed; exact counts, a clean end.
 run_without() {
     local folder="$E2E_DIR/$1"
     e2e_start 80 25 "env DISPLAY=$X_DISPLAY $(printf '%q' "$folder/tavi")"
     e2e_wait_for "$E2E_HEADLINE"
     e2e_expect_eq "$(e2e_line 0)" "$(printf '%36s' '')TAVI (TM)" "$1: title line of the text program"
-    choose 3 "$QUICK_ROW"
-    e2e_wait_for " [X] Quick Sort (rekursiv)"
+    choose 3 1
+    e2e_wait_for " [X] Bubble Sort "
+    e2e_mark
     e2e_keys M-s
     e2e_wait_for "$2" 5
+    e2e_freeze_within "$(film_ms 1 50)" "$1"
     e2e_expect_text 0 24 "${2:0:30}" "$1: the note in the last line"
     expect_braille "$1"
     e2e_expect_eq "$(x_film_window)" "" "$1: no window"
-    expect_results "$1" 50 "$QUICK_ROW"
+    e2e_type "++++"
+    e2e_thaw
+    expect_results "$1" 50 1
     expect_clean_end "$1"
 }
 

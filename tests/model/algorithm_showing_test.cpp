@@ -8,9 +8,9 @@ namespace {
 
 // A sorts' table of three and the dialogs' rows measured against it.
 constexpr auto threeSorts = std::to_array<SortEntry>({
-    {"Bubble Sort", bubbleSort, bubbleSortTitle},
-    {"Shell Sort", shellSort, shellSortTitle},
-    {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle},
+    {"Bubble Sort", bubbleSort, bubbleSortTitle, nullptr},
+    {"Shell Sort", shellSort, shellSortTitle, nullptr},
+    {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle, nullptr},
 });
 
 constexpr AlgorithmShowing rowOf(SortProcedure procedure) {

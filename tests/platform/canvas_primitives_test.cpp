@@ -1,5 +1,6 @@
 #include "platform/film_fixture.h"
 #include "platform/ink_box.h"
+#include "platform/picture/canvas.h"
 #include "platform/picture/palette.h"
 
 #include <cstdlib>
@@ -131,6 +132,26 @@ TEST(PaletteTest, StandardSixteenColours) {
     for (const auto& c : cases) {
         EXPECT_EQ(gfx::paletteColour(c.index), c.rgb) << c.index;
     }
+}
+
+TEST(PictureSizeTest, APictureOfAnotherSizeClipsAtItsOwnEdgesAndKeepsItsOwnTiles) {
+    gfx::FrameBuffer picture(1000, 30);
+    EXPECT_EQ(picture.width(), 1000);
+    EXPECT_EQ(picture.tilesWide(), 63) << "a tile cut off by the edge counts";
+    EXPECT_EQ(picture.tilesHigh(), 2);
+    gfx::Canvas canvas(picture);
+    canvas.setColour(yellow);
+    canvas.line(990, 0, 1010, 0);
+    canvas.setFillStyle(gfx::FillPattern::solid, lightRed);
+    canvas.bar(0, 25, 5, 40);
+    EXPECT_EQ(inkBox(picture, yellow, 0, 0, 999, 29).count, 10);
+    EXPECT_EQ(inkBox(picture, lightRed, 0, 0, 999, 29).count, 6 * 5);
+    const std::uint64_t before = picture.tileChange(62, 1);
+    picture.set(999, 29, 9);
+    EXPECT_GT(picture.tileChange(62, 1), before);
+    EXPECT_EQ(picture.at(1000, 0), 0);
+    const gfx::FrameBuffer tooLarge(1 << 12, 1 << 12);
+    EXPECT_EQ(tooLarge.width() * tooLarge.height(), 1) << "beyond the largest: 1x1";
 }
 
 } // namespace

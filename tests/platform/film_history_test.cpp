@@ -32,7 +32,7 @@ class FilmHistoryTest : public testing::Test {
         for (int i = 0; i < writes; ++i) {
             buffer.set((n * 7 + i * 3) % 50, (n + i) % 5, n % 15 + 1);
         }
-        history.endStep({n, 10 * n});
+        history.endStep({{n, 10 * n}, static_cast<std::uint64_t>(100 + n)});
     }
 
     gfx::FrameBuffer buffer;
@@ -53,10 +53,11 @@ TEST_F(FilmHistoryTest, StepsBackAndForwardRestorePixelsStampsAndWriteCount) {
         EXPECT_EQ(pictureOf(buffer), atStep[static_cast<std::size_t>(n - 1)]) << "step " << n;
     }
     EXPECT_FALSE(history.back()) << "the oldest step cannot be undone";
-    EXPECT_EQ(history.shownCounts(), (gfx::FilmCounts{0, 0}));
+    EXPECT_EQ(history.shown().counts, (gfx::FilmCounts{0, 0}));
     for (int n = 2; n <= 12; ++n) {
         ASSERT_TRUE(history.forward());
-        EXPECT_EQ(history.shownCounts(), (gfx::FilmCounts{n, 10 * n}));
+        EXPECT_EQ(history.shown().counts, (gfx::FilmCounts{n, 10 * n}));
+        EXPECT_EQ(history.shown().mark, static_cast<std::uint64_t>(100 + n)) << "the host's mark";
         EXPECT_EQ(pictureOf(buffer), atStep[static_cast<std::size_t>(n - 1)]) << "step " << n;
     }
     EXPECT_FALSE(history.forward()) << "the live step is the newest";
@@ -120,11 +121,11 @@ TEST_F(FilmHistoryTest, AStepWithoutWritesIsNoStepOfItsOwn) {
     playStep(2);
     EXPECT_FALSE(history.endStep({2, 99})) << "nothing drawn since the last step's end";
     EXPECT_EQ(history.liveStep(), 2);
-    EXPECT_EQ(history.shownCounts(), (gfx::FilmCounts{2, 99})) << "the counts at its last end";
+    EXPECT_EQ(history.shown().counts, (gfx::FilmCounts{2, 99})) << "the counts at its last end";
     playStep(3);
     EXPECT_TRUE(history.back());
     EXPECT_EQ(history.shownStep(), 2);
-    EXPECT_EQ(history.shownCounts(), (gfx::FilmCounts{2, 99}));
+    EXPECT_EQ(history.shown().counts, (gfx::FilmCounts{2, 99}));
 }
 
 TEST_F(FilmHistoryTest, ClearingTheBufferCutsTheHistory) {

@@ -193,4 +193,27 @@ TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
     }
 }
 
+TEST_F(TerminalFilmDeviceTest, AViewTakesTheWholeTerminalUntilThePictureComesBack) {
+    host.cellView = [](const gfx::FilmView&, gfx::CellGrid& cells) {
+        for (int line = 0; line < cells.size().lines; ++line) {
+            cells.at(0, line) = gfx::FilmCell{U'#', 14, 1};
+        }
+        return true;
+    };
+    film.enterGraphicsMode();
+    drawAt(1000, 300, 470, lightRed);
+    film.delay(20);
+    film.command(gfx::FilmCommand::toggleView);
+    film.delay(20);
+    film.delay(20);
+    for (int line = 0; line < terminal.size.lines; ++line) {
+        ASSERT_EQ(terminal.screen.at(0, line), (gfx::FilmCell{U'#', 14, 1})) << line;
+    }
+    EXPECT_EQ(terminal.screen.at(40, 12), gfx::FilmCell{}) << "the view's own blank";
+    film.command(gfx::FilmCommand::toggleView);
+    film.delay(20);
+    film.delay(20);
+    EXPECT_TRUE(showsTheBuffer()) << "the picture again, all of it";
+}
+
 } // namespace

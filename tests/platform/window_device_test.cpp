@@ -347,6 +347,31 @@ TEST_F(WindowDeviceTest, WhatTheWindowMustNotSendCountsAsLost) {
     EXPECT_STREQ(film.deviceName(), "terminal");
 }
 
+TEST_F(WindowDeviceTest, AViewOfTheHostIsShownInTheWindowInPlaceOfThePictureAndBack) {
+    host.pixelView = [](const gfx::FilmView&, gfx::FrameBuffer& view) {
+        view.clear(1);
+        view.set(5, 5, yellow);
+        return true;
+    };
+    enterWithWindow();
+    film.putPixel(300, 200, 12);
+    film.delay(20);
+    window->send(ShownMessage{1, 0});
+    film.command(gfx::FilmCommand::toggleView);
+    at(40000);
+    film.delay(20);
+    EXPECT_EQ(window->pixel(5, 5), yellow);
+    EXPECT_EQ(window->pixel(300, 200), 1) << "the view, all of it";
+    for (const PresentMessage& present : window->presents()) {
+        window->send(ShownMessage{present.sequence, 0});
+    }
+    film.command(gfx::FilmCommand::toggleView);
+    at(80000);
+    film.delay(20);
+    EXPECT_EQ(window->pixel(300, 200), 12) << "the film's picture again";
+    EXPECT_EQ(window->pixel(5, 5), 0);
+}
+
 } // namespace
 
 namespace {

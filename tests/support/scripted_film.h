@@ -87,6 +87,8 @@ struct ScriptedFilmRecord {
     // Set by the test: the device reports at its next sleep that its window
     // was asked to close.
     bool requestClose = false;
+    // What the device can show in place of the picture (none: no view).
+    std::optional<gfx::ViewSurface> surface;
 };
 
 // A device that shows nothing and sleeps on the current clock, in one sleep
@@ -131,6 +133,7 @@ class ScriptedFilmDevice final : public gfx::Device {
         record_.statuses.emplace_back(currentClock().nowMicros(), status);
     }
     void tone(const gfx::ToneRequest& tone) override { record_.tones.push_back(tone); }
+    std::optional<gfx::ViewSurface> viewSurface() override { return record_.surface; }
 
   private:
     const gfx::Film& film_;

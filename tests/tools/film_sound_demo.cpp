@@ -13,9 +13,11 @@
 //
 // Prints "device NAME" when the film stands, "tone HZ" for every tone asked
 // for while sound is on, and the film's sound note at the end
-// ("fault N", 0 for none).
+// ("fault N", 0 for none). With SDL's disk audio driver, each tone asked for
+// is waited for in the samples before the pause after it.
 
 #include "data/elements.h"
+#include "disk_audio_follower.h"
 #include "platform/film/film.h"
 #include "platform/terminal_film/terminal_film_device.h"
 #include "platform/window_client/sound_link.h"
@@ -61,10 +63,11 @@ void loadScatteredValues() {
 int tonesAsked = 0;
 int soundOffAfter = -1;
 
-void told(gfx::Film& film, int value) {
+void told(gfx::Film& film, int value, DiskAudioFollower& heard) {
     if (film.soundOn()) {
         std::printf("tone %ld\n", std::lround(toneHzOfValue(value)));
         ++tonesAsked;
+        heard.waitForSoundAndSilence();
     }
     if (tonesAsked == soundOffAfter && film.soundOn()) {
         film.command(gfx::FilmCommand::toggleSound);
@@ -109,16 +112,17 @@ int main(int argc, char** argv) {
     std::printf("device %s\n", film.deviceName());
     std::fflush(stdout);
     filmDelay(300); // the window stands, the audio device is open
+    DiskAudioFollower heard([] { filmDelay(2); });
     for (int i = 1; i <= count; ++i) {
         drawPoint(static_cast<std::int16_t>(i), lightRed);
-        told(film, elements[static_cast<std::size_t>(i)]);
+        told(film, elements[static_cast<std::size_t>(i)], heard);
         filmDelay(pauseMs);
     }
     for (int i = 1; i <= 5; ++i) {
         const auto j = static_cast<std::int16_t>(i + 20);
         std::swap(elements[static_cast<std::size_t>(i)], elements[static_cast<std::size_t>(j)]);
         showSwap(static_cast<std::int16_t>(i), j);
-        told(film, elements[static_cast<std::size_t>(j)]);
+        told(film, elements[static_cast<std::size_t>(j)], heard);
         filmDelay(pauseMs);
     }
     std::printf("fault %d\n", static_cast<int>(film.view().soundFault));

@@ -1,9 +1,10 @@
 // Plays the opening of a film of 50 elements in a real window for the
 // end-to-end screenshot test: the empty layout, the title, all marks and a few
-// swaps, then holds the picture for the given milliseconds and closes.
+// swaps, then holds the picture for the given milliseconds, or with "-" until
+// its standard input ends, and closes.
 //
-// Prints "device <name> scale <factor>" once the picture stands, so the test
-// knows when to take its screenshot.
+// Prints "device <name>" once the picture is drawn, so the test knows when to
+// take its screenshot.
 
 #include "data/elements.h"
 #include "platform/film/film.h"
@@ -14,6 +15,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -30,9 +34,27 @@ void exchangeAndShow(std::int16_t i, std::int16_t j) {
     std::swap(elements[static_cast<std::size_t>(i)], elements[static_cast<std::size_t>(j)]);
     showSwap(i, j);
 }
+
+// Whether standard input has ended (or failed); what it brings is dropped.
+bool inputEnded() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0) {
+        return false;
+    }
+    char bytes[64];
+    return read(STDIN_FILENO, bytes, sizeof bytes) <= 0;
+}
+
+// Holds the picture until standard input ends, the window kept alive meanwhile.
+void holdUntilInputEnds() {
+    while (!inputEnded()) {
+        filmDelay(50);
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool holdForInput = argc > 1 && std::strcmp(argv[1], "-") == 0;
     const unsigned holdMs = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 5000;
     gfx::RunWindow run(gfx::windowProcessStarter(TAVI_WINDOW_HELPER));
     TestFilmHost host;
@@ -52,7 +74,11 @@ int main(int argc, char** argv) {
     filmDelay(100); // the picture is presented before any wait
     std::printf("device %s\n", film.deviceName());
     std::fflush(stdout);
-    filmDelay(holdMs);
+    if (holdForInput) {
+        holdUntilInputEnds();
+    } else {
+        filmDelay(holdMs);
+    }
     endSortFrame();
     return 0;
 }

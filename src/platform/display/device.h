@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/display/cell_grid.h"
 #include "platform/display/film_status.h"
 #include "platform/display/key_press.h"
 #include "platform/display/sound_fault.h"
 #include "platform/picture/frame_buffer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,17 @@ struct DeviceInput {
     bool hostInput = false;
     bool any() const { return !keys.empty() || closeRequested || hostInput; }
     void add(DeviceInput more);
+};
+
+// What a device can show in place of a film's own picture: a view drawn for
+// it, as pixels of a picture of that size or as the cells of a terminal of
+// that size.
+struct ViewSurface {
+    enum class Kind { pixels, cells };
+    Kind kind = Kind::pixels;
+    int width = 0; // pixels or cells
+    int height = 0;
+    friend bool operator==(const ViewSurface&, const ViewSurface&) = default;
 };
 
 // Shows a film's picture somewhere: a window, a terminal, or nowhere. One
@@ -67,6 +80,17 @@ class Device {
     virtual void toggleFullScreen() {}
     // Why its tones are not heard, once it knows.
     virtual SoundFault soundFault() const { return SoundFault::none; }
+
+    // What it can show in place of the film's picture now (its size may
+    // change, say when a window is resized); none: no view, as headless.
+    virtual std::optional<ViewSurface> viewSurface() { return std::nullopt; }
+    // Shows the view (of the surface's kind and size), which outlives the
+    // device, in place of the film's picture from now on; called again
+    // whenever it changed. Devices of the other kind ignore it.
+    virtual void showView(const FrameBuffer& /*view*/) {}
+    virtual void showView(const CellGrid& /*view*/) {}
+    // Shows the film's own picture again.
+    virtual void showFilm() {}
 };
 
 } // namespace gfx

@@ -11,6 +11,12 @@ void PresentPolicy::start() {
     lastPresent_ = currentClock().nowMicros() - (frameMicros - firstFrameMicros);
 }
 
+void PresentPolicy::switchTo(Presenter& presenter, const FrameBuffer& buffer) {
+    presenter_ = &presenter;
+    buffer_ = &buffer;
+    changed_ = true;
+}
+
 void PresentPolicy::drawn(std::int64_t now) {
     changed_ = true;
     presentIfDue(now);
@@ -25,15 +31,15 @@ bool PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst, int hos
         presentIfDue(clock.nowMicros());
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
-        WatchedDescriptor watched[] = {{hostInputFd, false, false}, presenter_.watched()};
+        WatchedDescriptor watched[] = {{hostInputFd, false, false}, presenter_->watched()};
         const bool woken = clock.waitForAny(watched, wakeAt(now, deadline));
         const bool hostInput = watched[0].ready || (woken && !watched[1].ready);
         if (watched[1].ready || hostInput || watched[1].fd < 0 ||
-            clock.nowMicros() >= presenter_.pumpBy()) {
-            changed_ = presenter_.pumpEvents() || changed_;
+            clock.nowMicros() >= presenter_->pumpBy()) {
+            changed_ = presenter_->pumpEvents() || changed_;
         }
         presentIfDue(clock.nowMicros());
-        if (hostInput || presenter_.hasInput() || presenter_.gone()) {
+        if (hostInput || presenter_->hasInput() || presenter_->gone()) {
             return hostInput; // a key: the film acts on it first
         }
     }
@@ -44,7 +50,7 @@ bool PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst, int hos
 // time the presenter must look at its display.
 std::int64_t PresentPolicy::wakeAt(std::int64_t now, std::int64_t deadline) const {
     const std::int64_t frame = changed_ ? nextFrame(now) : neverMicros;
-    return std::min({deadline, frame, presenter_.pumpBy()});
+    return std::min({deadline, frame, presenter_->pumpBy()});
 }
 
 void PresentPolicy::presentIfDue(std::int64_t now) {
@@ -58,7 +64,7 @@ std::int64_t PresentPolicy::nextFrame(std::int64_t now) const {
 }
 
 void PresentPolicy::present(std::int64_t now) {
-    presenter_.present(buffer_);
+    presenter_->present(*buffer_);
     changed_ = false;
     lastPresent_ = now;
 }

@@ -28,7 +28,7 @@ inline constexpr std::int64_t firstFrameMicros = frameMicros / 2;
 class PresentPolicy {
   public:
     PresentPolicy(Presenter& presenter, const FrameBuffer& buffer)
-        : presenter_(presenter), buffer_(buffer) {}
+        : presenter_(&presenter), buffer_(&buffer) {}
 
     // Starts with the picture unshown, at the current clock's time.
     void start();
@@ -38,6 +38,8 @@ class PresentPolicy {
     // neverMicros: none), or until the presenter has input or is gone, or the
     // host's descriptor has input; true for the host's input (or a signal).
     bool sleepUntil(std::int64_t deadline, bool presentFirst, int hostInputFd);
+    // Presents that buffer through that presenter from now on, as changed.
+    void switchTo(Presenter& presenter, const FrameBuffer& buffer);
 
   private:
     void presentIfDue(std::int64_t now);
@@ -45,8 +47,8 @@ class PresentPolicy {
     std::int64_t wakeAt(std::int64_t now, std::int64_t deadline) const;
     void present(std::int64_t now);
 
-    Presenter& presenter_;
-    const FrameBuffer& buffer_;
+    Presenter* presenter_;
+    const FrameBuffer* buffer_;
     bool changed_ = true;
     std::int64_t lastPresent_ = 0; // or a frame before the first falls due
 };

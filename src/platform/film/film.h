@@ -85,12 +85,16 @@ class Film {
     HistoryFootprint historyFootprint() const { return player_.history().footprint(); }
 
     // What carries over from one film to the next: the speed exponent
-    // (slowestSpeed..fastestSpeed), the sound, and whether a film key was
-    // used. Set before entering graphics mode; the keys change them.
+    // (slowestSpeed..fastestSpeed), the sound, whether a film key was used,
+    // and whether the host's own view is on. Set before entering graphics mode; the keys change
+    // them.
     void setSpeed(int exponent);
     void setSoundOn(bool on) { parts_->sound.setOn(on); }
     bool soundOn() const { return parts_->sound.on(); }
     void setKeysUsed(bool used) { player_.setKeysUsed(used); }
+    // Whether the host's own view (the teaching view) is shown in place of
+    // the picture; the key of FilmCommand::toggleView changes it.
+    void setOwnView(bool on) { player_.setOwnView(on); }
     // The time one mark costs to draw, in microseconds; 0 switches it off.
     void setMarkCostMicros(int micros) { parts_->markCostMicros = micros; }
     int markCostMicros() const { return parts_->markCostMicros; }

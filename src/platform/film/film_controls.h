@@ -20,6 +20,7 @@ enum class FilmCommand {
     faster,           // speed times 2, up to 16
     slower,           // speed times 1/2, down to 1/16
     toggleSound,      // the marks' tones on or off
+    toggleView,       // the host's own view of the film (the teaching view) on or off
     toggleFullScreen, // the device's window to the full screen and back
 };
 

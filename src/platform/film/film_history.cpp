@@ -2,12 +2,12 @@
 
 namespace gfx {
 
-void FilmHistory::start(FrameBuffer& buffer, std::int64_t step, FilmCounts counts) {
+void FilmHistory::start(FrameBuffer& buffer, std::int64_t step, StepRecord record) {
     stop();
     buffer_ = &buffer;
     buffer_->setJournal(&journal_);
     journal_.changes.reserve(journalCapacity);
-    restart(step, counts);
+    restart(step, record);
 }
 
 void FilmHistory::stop() {
@@ -20,37 +20,37 @@ void FilmHistory::stop() {
     changes_.release();
 }
 
-void FilmHistory::restart(std::int64_t step, FilmCounts counts) {
+void FilmHistory::restart(std::int64_t step, StepRecord record) {
     journal_.changes.clear();
     journal_.cleared = false;
     steps_.popFront(steps_.size());
     changes_.popFront(changes_.size());
-    steps_.push({0, buffer_->writeCount(), counts});
+    steps_.push({0, buffer_->writeCount(), record});
     oldestStep_ = step;
     shown_ = 0;
     cursor_ = 0;
 }
 
-bool FilmHistory::endStep(FilmCounts counts) {
+bool FilmHistory::endStep(StepRecord record) {
     if (journal_.cleared) {
-        restart(liveStep() + 1, counts);
+        restart(liveStep() + 1, record);
         return true;
     }
     const std::size_t count = journal_.changes.size();
     if (count == 0) {
-        steps_.back().counts = counts;
+        steps_.back().record = record;
         return false;
     }
     makeRoom(count);
     if (changes_.size() + count > changes_.largestCapacity()) {
-        restart(liveStep() + 1, counts); // a step larger than the whole history
+        restart(liveStep() + 1, record); // a step larger than the whole history
         return true;
     }
     for (const PixelChange& change : journal_.changes) {
         changes_.push(change);
     }
     journal_.changes.clear();
-    steps_.push({static_cast<std::uint32_t>(count), buffer_->writeCount(), counts});
+    steps_.push({static_cast<std::uint32_t>(count), buffer_->writeCount(), record});
     shown_ = steps_.size() - 1;
     cursor_ = changes_.size();
     return true;

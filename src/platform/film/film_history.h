@@ -40,16 +40,16 @@ class FilmHistory {
     FilmHistory& operator=(const FilmHistory&) = delete;
 
     // Starts keeping the buffer's history; the picture as it is now is the
-    // end of the oldest step, with the given number and counts.
-    void start(FrameBuffer& buffer, std::int64_t step, FilmCounts counts);
+    // end of the oldest step, with the given number and record.
+    void start(FrameBuffer& buffer, std::int64_t step, StepRecord record);
     // Stops, forgets everything and gives the memory back.
     void stop();
     bool running() const { return buffer_ != nullptr; }
 
     // Ends the live step: the writes since the last step's end are its own;
-    // false when there were none, and the live step goes on (with these
-    // counts). A clearing of the buffer meanwhile makes it the oldest step.
-    bool endStep(FilmCounts counts);
+    // false when there were none, and the live step goes on (with this
+    // record). A clearing of the buffer meanwhile makes it the oldest step.
+    bool endStep(StepRecord record);
     // Moves the picture one step back or forward; false (and no change) at
     // the oldest kept step or at the live step.
     bool back();
@@ -61,17 +61,17 @@ class FilmHistory {
     std::int64_t liveStep() const {
         return oldestStep_ + static_cast<std::int64_t>(steps_.size()) - 1;
     }
-    FilmCounts shownCounts() const { return steps_[shown_].counts; }
+    const StepRecord& shown() const { return steps_[shown_].record; }
     HistoryFootprint footprint() const;
 
   private:
     struct Step {
         std::uint32_t changeCount = 0; // changes since the step before
         std::uint32_t writesAtEnd = 0; // the buffer's write count at its end
-        FilmCounts counts{};
+        StepRecord record;
     };
 
-    void restart(std::int64_t step, FilmCounts counts);
+    void restart(std::int64_t step, StepRecord record);
     void dropOldest();
     void makeRoom(std::size_t changes);
 

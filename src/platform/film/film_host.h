@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/display/cell_grid.h"
 #include "platform/display/film_status.h"
 #include "platform/display/key_press.h"
 #include "platform/film/film_controls.h"
 #include "platform/film/film_view.h"
+#include "platform/picture/frame_buffer.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -20,6 +23,9 @@ class FilmHost {
 
     // The counts of the work the film shows, at the end of a step.
     virtual FilmCounts counts() = 0;
+    // Where the host's own record of the film stands at the end of a step
+    // (a position of its journal, say); the view of that step carries it.
+    virtual std::uint64_t mark() { return 0; }
     // The status text of a view (its name, counts, speed, key help).
     virtual FilmStatus status(const FilmView& view) = 0;
     // The descriptor of the host's own input (a terminal), which the film's
@@ -29,6 +35,12 @@ class FilmHost {
     // commands among them come back in order; the host keeps every other key
     // for whatever follows the film.
     virtual std::vector<FilmCommand> input(std::span<const KeyPress> deviceKeys) = 0;
+    // Draws the host's own view of the film as it stands in the view (the
+    // step shown, its mark), on a picture or the cells of a terminal of the
+    // device's surface, shown in place of the film's picture while the view
+    // asks for it (FilmView::ownView); false when it has none to draw.
+    virtual bool drawView(const FilmView& /*view*/, FrameBuffer& /*pixels*/) { return false; }
+    virtual bool drawView(const FilmView& /*view*/, CellGrid& /*cells*/) { return false; }
 };
 
 } // namespace gfx

@@ -27,6 +27,7 @@ void FilmPlayer::start() {
 }
 
 void FilmPlayer::stop() {
+    viewDrawn_.forget();
     history_.stop();
     commands_.clear();
     active_ = false;
@@ -50,6 +51,10 @@ void FilmPlayer::command(FilmCommand command) {
         parts_.sound.setOn(!parts_.sound.on());
         return;
     }
+    if (command == FilmCommand::toggleView) {
+        ownView_ = !ownView_;
+        return;
+    }
     if (command == FilmCommand::toggleFullScreen) {
         parts_.device->toggleFullScreen();
         return;
@@ -63,11 +68,11 @@ bool FilmPlayer::wantsControl() const {
 
 void FilmPlayer::endStep() {
     bool newStep = true;
+    const StepRecord record{parts_.host.counts(), parts_.host.mark()};
     if (history_.running()) {
-        newStep = history_.endStep(parts_.host.counts());
+        newStep = history_.endStep(record);
     } else {
-        // The film's opening is its first step.
-        history_.start(parts_.picture, 1, parts_.host.counts());
+        history_.start(parts_.picture, 1, record); // the film's opening is its first step
     }
     if (newStep) {
         stepping_ = false;
@@ -191,6 +196,7 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
     case FilmCommand::faster:
     case FilmCommand::slower:
     case FilmCommand::toggleSound:
+    case FilmCommand::toggleView:
     case FilmCommand::toggleFullScreen:
         return Leave::run; // acted on when given
     }
@@ -210,7 +216,9 @@ void FilmPlayer::goLive() {
 // stand still longer than that.
 void FilmPlayer::updateStatus(bool evenWithinAFrame) {
     const FilmView current = view();
-    if (statusShown_ && current == shownView_) {
+    const std::optional<ViewSurface> surface =
+        current.ownView ? parts_.device->viewSurface() : std::nullopt;
+    if (statusShown_ && current == shownView_ && surface == viewDrawn_.surface()) {
         statusChanged_ = false;
         return;
     }
@@ -219,6 +227,7 @@ void FilmPlayer::updateStatus(bool evenWithinAFrame) {
         return;
     }
     parts_.device->showStatus(parts_.host.status(current));
+    viewDrawn_.show(current, surface, parts_.host, *parts_.device);
     statusShown_ = true;
     shownView_ = current;
     statusShownAt_ = time;
@@ -229,7 +238,8 @@ FilmView FilmPlayer::view() const {
     FilmView view;
     if (history_.running()) {
         view.step = history_.shownStep();
-        view.counts = history_.shownCounts();
+        view.counts = history_.shown().counts;
+        view.mark = history_.shown().mark;
     }
     view.speed = parts_.pacer.speed();
     view.paused = paused_;
@@ -237,6 +247,7 @@ FilmView FilmPlayer::view() const {
     view.keysUsed = keysUsed_;
     view.sound = parts_.sound.on();
     view.soundFault = parts_.device ? parts_.device->soundFault() : SoundFault::none;
+    view.ownView = ownView_;
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/device.h"
 #include "platform/film/film_controls.h"
 #include "platform/film/film_history.h"
+#include "platform/film/film_own_view.h"
 #include "platform/film/film_parts.h"
 #include "platform/film/film_view.h"
 
@@ -40,6 +41,7 @@ class FilmPlayer {
     // Whether the film stands in its hold loop now (paused, not stepping).
     bool holding() const { return holding_; }
     void setKeysUsed(bool used) { keysUsed_ = used; }
+    void setOwnView(bool on) { ownView_ = on; }
 
   private:
     enum class Leave { run, step };
@@ -63,6 +65,8 @@ class FilmPlayer {
     bool displayGone_ = false;
     bool statusChanged_ = false; // by a command acted on at once
     bool keysUsed_ = false;
+    bool ownView_ = false;
+    FilmOwnView viewDrawn_;
     FilmNotice notice_ = FilmNotice::none;
     bool statusShown_ = false;
     FilmView shownView_;

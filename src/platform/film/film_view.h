@@ -11,6 +11,14 @@ namespace gfx {
 // at the end of every step.
 using FilmCounts = std::array<std::int32_t, 2>;
 
+// What a film keeps of each of its steps besides its pictures: the counts
+// and the host's mark at its end.
+struct StepRecord {
+    FilmCounts counts{};
+    std::uint64_t mark = 0;
+    friend bool operator==(const StepRecord&, const StepRecord&) = default;
+};
+
 // Something the film controls tell the user once.
 enum class FilmNotice {
     none,
@@ -18,8 +26,9 @@ enum class FilmNotice {
 };
 
 // What the film shows and how it plays: the step on the screen (steps are
-// counted from the film's start, one a wait or marked step), the counts at
-// its end, the speed exponent (speed 2^speed), whether the film is held.
+// counted from the film's start, one a wait or marked step), the counts and
+// the host's mark at its end, the speed exponent (speed 2^speed), whether
+// the film is held.
 struct FilmView {
     std::int64_t step = 0;
     FilmCounts counts{};
@@ -29,6 +38,8 @@ struct FilmView {
     bool keysUsed = false; // a film key was pressed since the program started
     bool sound = false;    // marks sound (see film_sound.h)
     SoundFault soundFault = SoundFault::none;
+    bool ownView = false;   // the host's own view in place of the film's picture
+    std::uint64_t mark = 0; // where the host's record stood at the end of the step shown
     friend bool operator==(const FilmView&, const FilmView&) = default;
 };
 

@@ -6,8 +6,24 @@
 
 namespace gfx {
 
+namespace {
+bool usableSize(int width, int height) {
+    return width > 0 && height > 0 && std::int64_t{width} * height <= largestPicturePixels;
+}
+} // namespace
+
+FrameBuffer::FrameBuffer(int width, int height)
+    : width_(usableSize(width, height) ? width : 1),
+      height_(usableSize(width, height) ? height : 1),
+      tilesWide_((width_ + changeTileSize - 1) / changeTileSize),
+      tilesHigh_((height_ + changeTileSize - 1) / changeTileSize),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0),
+      stamps_(pixels_.size(), 0),
+      tileChanges_(static_cast<std::size_t>(tilesWide_) * static_cast<std::size_t>(tilesHigh_), 0) {
+}
+
 void FrameBuffer::clear(int colour) {
-    pixels_.fill(paletteIndex(colour));
+    std::fill(pixels_.begin(), pixels_.end(), paletteIndex(colour));
     std::fill(stamps_.begin(), stamps_.end(), 0);
     writes_ = 0;
     std::fill(tileChanges_.begin(), tileChanges_.end(), ++changes_);

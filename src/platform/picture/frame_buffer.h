@@ -2,21 +2,23 @@
 
 #include "platform/picture/frame_journal.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace gfx {
 
+// The picture of a film's graphics mode.
 inline constexpr int screenWidth = 640;
 inline constexpr int screenHeight = 480;
 // Changes are kept per tile of 16x16 pixels.
 inline constexpr int changeTileSize = 16;
-inline constexpr int changeTilesWide = screenWidth / changeTileSize;
-inline constexpr int changeTilesHigh = screenHeight / changeTileSize;
+// The most pixels a picture holds (what a change in the journal can name).
+inline constexpr int largestPicturePixels = 1 << 21;
 
-// The picture of graphics mode: one palette index per pixel, row by row from
-// the top left corner. Writes outside the screen are clipped.
+// A picture: one palette index per pixel, row by row from the top left
+// corner, 640x480 for a film's graphics mode or of another size (at most
+// largestPicturePixels) for a view drawn for a device. Writes outside it are
+// clipped.
 //
 // Every pixel also keeps the stamp of its last write, counting up from 1
 // after each clearing (0: cleared), so a coarser display can tell which of
@@ -28,10 +30,15 @@ inline constexpr int changeTilesHigh = screenHeight / changeTileSize;
 // since in the tiles with a larger number.
 class FrameBuffer {
   public:
-    using Pixels = std::array<std::uint8_t, screenWidth * screenHeight>;
+    using Pixels = std::vector<std::uint8_t>;
 
-    FrameBuffer()
-        : stamps_(pixels_.size(), 0), tileChanges_(changeTilesWide * changeTilesHigh, 0) {}
+    // A size out of range (none, or more than the largest) is taken as 1x1.
+    explicit FrameBuffer(int width = screenWidth, int height = screenHeight);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int tilesWide() const { return tilesWide_; }
+    int tilesHigh() const { return tilesHigh_; }
 
     void clear(int colour);
     void set(int x, int y, int colour);
@@ -42,7 +49,7 @@ class FrameBuffer {
     std::uint32_t stamp(int x, int y) const;
     std::uint64_t changeCount() const { return changes_; }
     std::uint64_t tileChange(int tileX, int tileY) const {
-        return tileChanges_[static_cast<std::size_t>(tileY * changeTilesWide + tileX)];
+        return tileChanges_[static_cast<std::size_t>(tileY * tilesWide_ + tileX)];
     }
 
     // Notes every write and clearing in the journal from now on (nullptr: none).
@@ -57,21 +64,22 @@ class FrameBuffer {
     std::uint32_t writeCount() const { return writes_; }
     void setWriteCount(std::uint32_t writes) { writes_ = writes; }
 
-    static bool contains(int x, int y) {
-        return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
-    }
+    bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
   private:
-    static std::size_t indexOf(int x, int y) {
-        return static_cast<std::size_t>(y * screenWidth + x);
-    }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
     void noteChange(std::size_t index) {
-        const std::size_t x = index % screenWidth;
-        const std::size_t y = index / screenWidth;
-        tileChanges_[(y / changeTileSize) * changeTilesWide + x / changeTileSize] = ++changes_;
+        const std::size_t x = index % static_cast<std::size_t>(width_);
+        const std::size_t y = index / static_cast<std::size_t>(width_);
+        tileChanges_[(y / changeTileSize) * static_cast<std::size_t>(tilesWide_) +
+                     x / changeTileSize] = ++changes_;
     }
 
-    Pixels pixels_{};
+    int width_;
+    int height_;
+    int tilesWide_;
+    int tilesHigh_;
+    Pixels pixels_;
     std::vector<std::uint32_t> stamps_;
     std::uint32_t writes_ = 0;
     std::vector<std::uint64_t> tileChanges_;

@@ -23,7 +23,7 @@ class PixelChange {
     std::uint32_t stampBefore() const { return stampBefore_; }
 
   private:
-    static constexpr int indexBits = 19; // 640 x 480 pixels
+    static constexpr int indexBits = 21; // largestPicturePixels
     static constexpr int valueBits = 4;  // 16 colours
     std::uint8_t valueAt(int shift) const {
         return static_cast<std::uint8_t>(packed_ >> shift & ((1u << valueBits) - 1));

@@ -38,9 +38,9 @@ void rasterLine(FrameBuffer& buffer, int x1, int y1, int x2, int y2, int colour)
 
 void rasterBar(FrameBuffer& buffer, int left, int top, int right, int bottom, int colour) {
     const int x0 = std::max(std::min(left, right), 0);
-    const int x1 = std::min(std::max(left, right), screenWidth - 1);
+    const int x1 = std::min(std::max(left, right), buffer.width() - 1);
     const int y0 = std::max(std::min(top, bottom), 0);
-    const int y1 = std::min(std::max(top, bottom), screenHeight - 1);
+    const int y1 = std::min(std::max(top, bottom), buffer.height() - 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             buffer.set(x, y, colour);

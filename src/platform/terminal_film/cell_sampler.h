@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/display/cell_grid.h"
 #include "platform/picture/frame_buffer.h"
-#include "platform/terminal_film/terminal_film_cell.h"
 
 // The 640x480 picture of graphics mode in a terminal, drawn with braille
 // characters: each cell holds 2x4 dots, and as a cell is about twice as high

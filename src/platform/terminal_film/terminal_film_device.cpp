@@ -9,8 +9,10 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
     if (!writer_) {
         return false;
     }
+    picture_ = &buffer;
     statusLine_.emplace(*writer_);
     presenter_.emplace(*statusLine_);
+    viewPresenter_.emplace(*writer_);
     presenter_->blank(); // the text screen goes at once; the picture a moment later
     policy_.emplace(*presenter_, buffer);
     policy_->start();
@@ -20,6 +22,7 @@ bool TerminalFilmDevice::open(const FrameBuffer& buffer) {
 void TerminalFilmDevice::close() {
     sound_.reset();
     policy_.reset();
+    viewPresenter_.reset();
     presenter_.reset();
     statusLine_.reset();
     if (writer_) {
@@ -30,7 +33,9 @@ void TerminalFilmDevice::close() {
 }
 
 void TerminalFilmDevice::drawn() {
-    policy_->drawn(currentClock().nowMicros());
+    if (!showingView_) {
+        policy_->drawn(currentClock().nowMicros());
+    }
 }
 
 DeviceInput TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst,
@@ -41,7 +46,9 @@ DeviceInput TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool pre
 }
 
 void TerminalFilmDevice::showStatus(const FilmStatus& status) {
-    statusLine_->show(status);
+    if (!showingView_) {
+        statusLine_->show(status); // a view shows the status itself
+    }
 }
 
 void TerminalFilmDevice::showNote(const std::string& note) {
@@ -58,6 +65,30 @@ void TerminalFilmDevice::tone(const ToneRequest& tone) {
 
 SoundFault TerminalFilmDevice::soundFault() const {
     return sound_ ? sound_->fault() : SoundFault::none;
+}
+
+std::optional<ViewSurface> TerminalFilmDevice::viewSurface() {
+    const TerminalSize size = writer_->size();
+    return ViewSurface{ViewSurface::Kind::cells, size.columns, size.lines};
+}
+
+void TerminalFilmDevice::showView(const CellGrid& view) {
+    viewPresenter_->setView(view);
+    if (!showingView_) {
+        showingView_ = true;
+        viewPresenter_->forget();
+        policy_->switchTo(*viewPresenter_, *picture_);
+    }
+    policy_->drawn(currentClock().nowMicros());
+}
+
+void TerminalFilmDevice::showFilm() {
+    if (showingView_) {
+        showingView_ = false;
+        presenter_->forget();
+        policy_->switchTo(*presenter_, *picture_);
+        policy_->drawn(currentClock().nowMicros());
+    }
 }
 
 } // namespace gfx

@@ -6,6 +6,7 @@
 #include "platform/terminal_film/terminal_film_presenter.h"
 #include "platform/terminal_film/terminal_film_status_line.h"
 #include "platform/terminal_film/terminal_film_writer.h"
+#include "platform/terminal_film/terminal_view_presenter.h"
 
 #include <functional>
 #include <memory>
@@ -19,8 +20,9 @@ using TerminalFilmWriterFactory = std::function<std::unique_ptr<TerminalFilmWrit
 // Graphics mode as a film in the terminal, for when no window can be opened:
 // the whole terminal shows the picture in braille cells, presented by the
 // present policy like a window; once the status is wanted, the last line
-// shows it. Closing blanks the terminal again, for the text screen to be
-// redrawn.
+// shows it. In place of the picture it can show a view drawn as the
+// terminal's cells, which takes the whole terminal. Closing blanks the
+// terminal again, for the text screen to be redrawn.
 class TerminalFilmDevice final : public Device {
   public:
     // sound: where its tones go (none: silent).
@@ -39,12 +41,19 @@ class TerminalFilmDevice final : public Device {
     void showNote(const std::string& note) override;
     void tone(const ToneRequest& tone) override;
     SoundFault soundFault() const override;
+    // The cells of the whole terminal.
+    std::optional<ViewSurface> viewSurface() override;
+    void showView(const CellGrid& view) override;
+    void showFilm() override;
 
   private:
     TerminalFilmWriterFactory newWriter_;
     std::unique_ptr<TerminalFilmWriter> writer_;
     std::optional<TerminalFilmStatusLine> statusLine_;
     std::optional<TerminalFilmPresenter> presenter_;
+    std::optional<TerminalViewPresenter> viewPresenter_;
+    bool showingView_ = false;
+    const FrameBuffer* picture_ = nullptr;
     std::optional<PresentPolicy> policy_;
     std::unique_ptr<ToneOutput> sound_;
 };

@@ -25,8 +25,8 @@ TerminalSize pictureArea(TerminalSize size, const std::string& note) {
 std::vector<bool> cellsToSample(const FrameBuffer& buffer, const FilmLayout& layout,
                                 std::uint64_t sinceChange) {
     std::vector<bool> marked(static_cast<std::size_t>(layout.columns * layout.lines), false);
-    for (int ty = 0; ty < changeTilesHigh; ++ty) {
-        for (int tx = 0; tx < changeTilesWide; ++tx) {
+    for (int ty = 0; ty < buffer.tilesHigh(); ++ty) {
+        for (int tx = 0; tx < buffer.tilesWide(); ++tx) {
             if (buffer.tileChange(tx, ty) <= sinceChange) {
                 continue;
             }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/display/cell_grid.h"
 #include "platform/display/presenter.h"
-#include "platform/terminal_film/terminal_film_cell.h"
 #include "platform/terminal_film/terminal_film_writer.h"
 
 #include <cstdint>
@@ -22,6 +22,9 @@ class TerminalFilmPresenter final : public Presenter {
 
     // Blanks the whole terminal at once.
     void blank();
+    // Forgets what the terminal shows: the next present blanks it and draws
+    // the whole picture.
+    void forget() { shownKnown_ = false; }
     // The note in the last line from the next present on (empty: none).
     void setNote(std::string note) { note_ = std::move(note); }
     void present(const FrameBuffer& buffer) override;

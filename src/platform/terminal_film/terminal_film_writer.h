@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/terminal_film/terminal_film_cell.h"
+#include "platform/display/cell_grid.h"
 
 namespace gfx {
 

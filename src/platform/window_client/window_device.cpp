@@ -44,12 +44,16 @@ void WindowDevice::close() {
         presenter_ = nullptr;
         window_.leaveFilm();
     }
+    view_ = nullptr;
 }
 
 void WindowDevice::drawn() {
     if (fallback_) {
         fallback_->drawn();
         return;
+    }
+    if (view_ != nullptr) {
+        return; // the film's picture changes behind the view
     }
     const std::int64_t now = currentClock().nowMicros();
     presenter_->noteChange(now);
@@ -118,6 +122,49 @@ SoundFault WindowDevice::soundFault() const {
     return presenter_ != nullptr ? presenter_->soundFault() : soundFault_;
 }
 
+std::optional<ViewSurface> WindowDevice::viewSurface() {
+    if (fallback_) {
+        return fallback_->viewSurface();
+    }
+    return ViewSurface{ViewSurface::Kind::pixels, windowlink::pictureWidth,
+                       windowlink::pictureHeight};
+}
+
+void WindowDevice::showView(const FrameBuffer& view) {
+    if (fallback_) {
+        fallback_->showView(view);
+        return;
+    }
+    if (view_ != &view) {
+        view_ = &view;
+        presenter_->showAnew();
+        policy_->switchTo(*presenter_, view);
+    }
+    const std::int64_t now = currentClock().nowMicros();
+    presenter_->noteChange(now);
+    policy_->drawn(now);
+    checkWindow();
+}
+
+void WindowDevice::showView(const CellGrid& view) {
+    if (fallback_) {
+        fallback_->showView(view);
+    }
+}
+
+void WindowDevice::showFilm() {
+    if (fallback_) {
+        fallback_->showFilm();
+        return;
+    }
+    if (view_ != nullptr) {
+        view_ = nullptr;
+        presenter_->showAnew();
+        policy_->switchTo(*presenter_, *buffer_);
+        drawn();
+    }
+}
+
 // A window that went away leaves what it read before, and the film goes on
 // on the fallback device with the run's note.
 void WindowDevice::checkWindow() {
@@ -131,6 +178,7 @@ void WindowDevice::checkWindow() {
     if (std::optional<std::string> note = window_.lossNote()) {
         policy_.reset();
         presenter_ = nullptr;
+        view_ = nullptr;
         fallBack(*note);
     }
 }

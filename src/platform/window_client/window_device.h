@@ -44,6 +44,11 @@ class WindowDevice final : public Device {
     void tone(const ToneRequest& tone) override;
     void toggleFullScreen() override;
     SoundFault soundFault() const override;
+    // Pixels of the window's picture; the fallback device's surface once there is one.
+    std::optional<ViewSurface> viewSurface() override;
+    void showView(const FrameBuffer& view) override;
+    void showView(const CellGrid& view) override;
+    void showFilm() override;
 
   private:
     void checkWindow();
@@ -53,6 +58,7 @@ class WindowDevice final : public Device {
     FallbackOpener openFallback_;
     const FrameBuffer* buffer_ = nullptr;
     WindowPresenter* presenter_ = nullptr; // the run's, while the window serves this film
+    const FrameBuffer* view_ = nullptr;    // shown in place of the film's picture
     std::optional<PresentPolicy> policy_;
     std::unique_ptr<Device> fallback_;
     std::optional<FilmStatus> status_; // the last shown, for a fallback opened later

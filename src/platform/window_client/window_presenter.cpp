@@ -14,7 +14,7 @@ using namespace windowlink;
 
 static_assert(tileSize == changeTileSize && pictureWidth == screenWidth &&
                   pictureHeight == screenHeight,
-              "the frame buffer and the window share tiles and size");
+              "the film's frame buffer and the window share tiles and size");
 static_assert(paletteColours == paletteSize);
 
 constexpr std::size_t maxInFlightShowing = 2;
@@ -31,8 +31,8 @@ PaletteMessage paletteMessage() {
 
 TileMask tilesChangedSince(const FrameBuffer& buffer, std::uint64_t change) {
     TileMask changed;
-    for (int y = 0; y < changeTilesHigh; ++y) {
-        for (int x = 0; x < changeTilesWide; ++x) {
+    for (int y = 0; y < buffer.tilesHigh(); ++y) {
+        for (int x = 0; x < buffer.tilesWide(); ++x) {
             if (buffer.tileChange(x, y) > change) {
                 changed.markTile(x, y);
             }
@@ -43,7 +43,7 @@ TileMask tilesChangedSince(const FrameBuffer& buffer, std::uint64_t change) {
 
 void copyRect(const FrameBuffer& buffer, std::uint8_t* picture, const PictureRect& rect) {
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
-        const std::size_t at = static_cast<std::size_t>(y * screenWidth + rect.x);
+        const std::size_t at = static_cast<std::size_t>(y * buffer.width() + rect.x);
         std::memcpy(picture + at, buffer.pixels().data() + at, rect.width);
     }
 }
@@ -95,8 +95,8 @@ bool WindowPresenter::roomForPresent() const {
 }
 
 void WindowPresenter::present(const FrameBuffer& buffer) {
-    if (!usable()) {
-        return;
+    if (!usable() || buffer.width() != pictureWidth || buffer.height() != pictureHeight) {
+        return; // the window shows pictures of the shared picture's size
     }
     if (!roomForPresent()) {
         receiveAnswers(); // a present shown meanwhile makes room for this one

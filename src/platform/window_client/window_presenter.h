@@ -67,6 +67,8 @@ class WindowPresenter final : public Presenter {
     // Sends the tone to the window process, or drops it when the socket
     // has no room for it now.
     void playTone(const ToneRequest& tone);
+    // The next present sends the whole picture (another buffer is shown).
+    void showAnew() { sentChange_ = 0; }
     // The buffer changed at that time (for the lag of its present).
     void noteChange(std::int64_t now);
     // Reads the last answers (keys typed at the very end) before closing.

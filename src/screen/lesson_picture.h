@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/display/film_status.h"
+#include "platform/picture/frame_buffer.h"
+#include "screen/lesson_model.h"
+#include "screen/lesson_text.h"
+
+// The teaching view drawn on a picture of any size (a window's): the name
+// and the status on top, a bar per element, the band of the regions under
+// them, the legend, the algorithm's steps with the line now running marked
+// and its variables, and the key help at the bottom. The picture is drawn
+// anew, whole.
+void drawLessonPicture(const LessonModel& model, const LessonText& text,
+                       const gfx::FilmStatus& status, gfx::FrameBuffer& picture);
