@@ -93,7 +93,7 @@ x_wait_film_window() {
 # x_film_title: prints the title of the film's window (the film's status), if it stands.
 x_film_title() {
     xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
-        awk -F'"' '/\("tavi-window" "tavi-window"\)/ { print $2; exit }'
+        awk -F'"' '/\("tavi" "tavi"\)/ { print $2; exit }'
 }
 
 # x_wait_film_title TEXT: waits (10 s) until the title of the film's window holds the text.
