@@ -107,6 +107,11 @@ std::string helpFooter() {
            "  tavi --report --plots plots/\n"
            "  tavi --report --algorithms 1,heap-sort-top-down --degrees unsortiert --seed 42\n"
            "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n\n" +
+           wrapText("Im Grafikfenster der Filme schaltet die Taste F (oder F11) zwischen Fenster "
+                    "und Vollbild um; das Fenster lässt sich auch in der Größe ändern, das Bild "
+                    "bleibt unverzerrt in seiner Mitte.",
+                    78) +
+           "\n\n" +
            wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei ließ sich nicht schreiben (oder ohne "
                     "Optionen: kein Terminal), 2 falscher Aufruf.",
                     78);

@@ -8,7 +8,8 @@
 # in a small one) and switched to the full screen by F typed into the
 # terminal (the picture twice its size, centred) and back by F11 typed into
 # the window; screenshots show the picture where it belongs. The window has
-# the class "tavi" and the program's icon of 64x64 pixels.
+# the class "tavi" and the program's icon of 64x64 pixels. A held film's
+# teaching view is drawn anew to the size of its resized window.
 # $1: the tavi binary. RUN_WINDOW_SHOTS=DIR keeps the screenshots there.
 
 source "$(dirname "$0")/lib.sh"
@@ -174,4 +175,40 @@ e2e_wait_for "Demonstration von Sortieralgorithmen"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after Esc"
 e2e_stty_restored || e2e_fail "terminal settings (stty -g) differ after the films"
+
+# --- the teaching view, drawn to the window's size ----------------------------------
+# A held film's view is drawn anew when its window is resized: it fills the
+# window to its right edge, where the film's picture would leave black.
+e2e_start 80 25 "env DISPLAY=$display $(printf '%q' "$1") --teaching"
+e2e_wait_for "Demonstration von Sortieralgorithmen"
+e2e_keys Up Up Up
+e2e_wait_for " (•)   50 Grafik"
+e2e_keys M-s p
+deadline=$((SECONDS + 10))
+until [ -n "$(ids)" ]; do
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no window for the teaching view"
+    sleep 0.05
+done
+window=$(ids | head -n 1)
+DISPLAY=$display xdotool windowsize "$window" 1000 700
+wait_size "$window" 1000 700
+sleep 0.5
+shot teaching "$window"
+python3 - "$shots" <<'PY' || e2e_fail "the teaching view does not fill the resized window"
+import subprocess, sys
+shots = sys.argv[1]
+x, y, w, h = map(int, open(f"{shots}/teaching.geometry").read().split())
+data = subprocess.run(["convert", f"{shots}/teaching.png", "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                       "-depth", "8", "rgb:-"], capture_output=True).stdout
+lit = sum(1 for py in range(h) for px in range(w - 60, w)
+          if data[3 * (py * w + px):3 * (py * w + px) + 3] != b"\0\0\0")
+print(f"teaching view in {w}x{h}: {lit} lit pixels in the rightmost 60 columns")
+sys.exit(0 if lit > 1000 else 1)
+PY
+e2e_type "p++++"
+e2e_wait_for "Auswertung" 60
+e2e_keys M-m
+e2e_wait_for "Demonstration von Sortieralgorithmen"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code after the teaching view"
 echo "PASS: one window for the films of a run"

@@ -499,3 +499,51 @@ TEST_F(WindowDeviceTest, TheFullScreenKeyGoesToTheWindowAndIsNothingInTheTermina
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowDeviceTest, AViewIsDrawnToTheSizeTheWindowToldAndSentWithIt) {
+    std::vector<std::pair<int, int>> drawn;
+    host.pixelView = [&drawn](const gfx::FilmView&, gfx::FrameBuffer& view) {
+        drawn.emplace_back(view.width(), view.height());
+        view.clear(1);
+        view.set(view.width() - 1, view.height() - 1, yellow);
+        return true;
+    };
+    enterWithWindow();
+    window->send(SizeMessage{1000, 700}); // resized
+    film.delay(20);
+    window->send(ShownMessage{1, 0});
+    film.command(gfx::FilmCommand::toggleView);
+    at(40000);
+    film.delay(20);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair{1000, 700}));
+    std::vector<PresentMessage> presents = window->presents();
+    ASSERT_FALSE(presents.empty());
+    EXPECT_EQ(presents.back().width, 1000);
+    EXPECT_EQ(presents.back().height, 700);
+    EXPECT_EQ(window->pixel(999, 699, 1000), yellow);
+    EXPECT_EQ(window->pixel(500, 350, 1000), 1) << "all of it";
+    window->send(ShownMessage{presents.back().sequence, 0});
+
+    // A window larger than the shared picture holds: the view at half its
+    // size, which it shows twice as large.
+    window->send(SizeMessage{2560, 1440});
+    film.delay(20); // read while it sleeps
+    film.delay(20); // drawn anew at the end of the step
+    EXPECT_EQ(drawn.back(), (std::pair{1280, 720}));
+    presents = window->presents();
+    ASSERT_FALSE(presents.empty());
+    EXPECT_EQ(presents.back().width, 1280);
+    EXPECT_EQ(window->pixel(1279, 719, 1280), yellow);
+}
+
+TEST_F(WindowDeviceTest, WithoutAWordOfItsSizeTheWindowOffersThePicturesSize) {
+    gfx::WindowDevice device(run, [](const gfx::FrameBuffer&) { return nullptr; });
+    ASSERT_TRUE(device.open(film.frameBuffer()));
+    EXPECT_EQ(device.viewSurface(), (gfx::ViewSurface{gfx::ViewSurface::Kind::pixels, 640, 480}));
+    device.close();
+}
+
+} // namespace

@@ -67,8 +67,9 @@ class FakeWindow {
         }
     }
 
-    int pixel(int x, int y) const {
-        return picture_.pixels()[static_cast<std::size_t>(y * windowlink::pictureWidth + x)];
+    // The pixel of the picture the shared picture holds, of that width.
+    int pixel(int x, int y, int width = windowlink::pictureWidth) const {
+        return picture_.pixels()[static_cast<std::size_t>(y * width + x)];
     }
     int fd() const { return fd_; }
 

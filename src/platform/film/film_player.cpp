@@ -153,14 +153,17 @@ FilmPlayer::Leave FilmPlayer::hold() {
     }
 }
 
-// How long a held film sleeps: until input comes, or until the status not
-// shown yet may be (at most once a frame); without the host's descriptor a
-// slice at a time, asking the host at each.
-std::int64_t FilmPlayer::heldUntil() const {
+// How long a held film sleeps: until input comes, or until the status (or
+// its own view at the device's new size) not shown yet may be (at most once
+// a frame); without the host's descriptor a slice at a time, asking the
+// host at each.
+std::int64_t FilmPlayer::heldUntil() {
     if (parts_.host.inputFd() < 0) {
         return now() + heldSliceMicros;
     }
-    const bool statusWaits = !statusShown_ || view() != shownView_;
+    const FilmView current = view();
+    const bool viewWaits = current.ownView && parts_.device->viewSurface() != viewDrawn_.surface();
+    const bool statusWaits = !statusShown_ || current != shownView_ || viewWaits;
     return statusWaits ? statusShownAt_ + frameMicros : neverMicros;
 }
 

@@ -14,6 +14,7 @@ namespace {
 using windowlink::pictureHeight;
 using windowlink::PictureRect;
 using windowlink::pictureWidth;
+using windowlink::SizeMessage;
 
 // The largest integer factor by which the picture fits the usable display area.
 int fittingScale() {
@@ -111,9 +112,17 @@ void PictureWindow::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+SizeMessage PictureWindow::size() const {
+    if (surface_ == nullptr) {
+        return {};
+    }
+    return {static_cast<std::uint16_t>(std::clamp(surface_->w, 1, 65535)),
+            static_cast<std::uint16_t>(std::clamp(surface_->h, 1, 65535))};
+}
+
 // The picture's place in the window's surface as it is now, the rest black.
 bool PictureWindow::layOut() {
-    layout_ = layoutPicture(surface_->w, surface_->h, pictureWidth, pictureHeight);
+    layout_ = layoutPicture(surface_->w, surface_->h, pictureWidth_, pictureHeight_);
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     setPalette(palette_);
     return layout_.width > 0;
@@ -134,7 +143,7 @@ void PictureWindow::drawScaled(const std::uint8_t* picture, const PictureRect& r
     auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
     const std::size_t rowBytes = static_cast<std::size_t>(rect.width * scale * bytes);
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
-        const std::uint8_t* source = picture + y * pictureWidth + rect.x;
+        const std::uint8_t* source = picture + y * pictureWidth_ + rect.x;
         std::uint8_t* row = pixels + (layout_.top + y * scale) * surface_->pitch +
                             (layout_.left + rect.x * scale) * bytes;
         if (bytes == 4) {
@@ -159,7 +168,7 @@ void PictureWindow::drawScaled(const std::uint8_t* picture, const PictureRect& r
 // Every window pixel the rectangle touches, as the mean colour of the part
 // of the picture it covers, so that no line of the picture is dropped.
 void PictureWindow::drawShrunk(const std::uint8_t* picture, const PictureRect& rect) {
-    const PictureRect target = layout_.windowRectOf(rect, pictureWidth, pictureHeight);
+    const PictureRect target = layout_.windowRectOf(rect, pictureWidth_, pictureHeight_);
     const int bytes = surface_->format->BytesPerPixel;
     auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
     const auto sourceRange = [](int at, int size, int picture) {
@@ -167,14 +176,14 @@ void PictureWindow::drawShrunk(const std::uint8_t* picture, const PictureRect& r
         return std::pair{from, std::max(from + 1, (at + 1) * picture / size)};
     };
     for (int wy = target.y; wy < target.y + target.height; ++wy) {
-        const auto [y0, y1] = sourceRange(wy - layout_.top, layout_.height, pictureHeight);
+        const auto [y0, y1] = sourceRange(wy - layout_.top, layout_.height, pictureHeight_);
         std::uint8_t* out = pixels + wy * surface_->pitch + target.x * bytes;
         for (int wx = target.x; wx < target.x + target.width; ++wx, out += bytes) {
-            const auto [x0, x1] = sourceRange(wx - layout_.left, layout_.width, pictureWidth);
+            const auto [x0, x1] = sourceRange(wx - layout_.left, layout_.width, pictureWidth_);
             std::array<int, 3> sum{};
             for (int y = y0; y < y1; ++y) {
                 for (int x = x0; x < x1; ++x) {
-                    const auto& rgb = palette_.colours[picture[y * pictureWidth + x] & 0x0F];
+                    const auto& rgb = palette_.colours[picture[y * pictureWidth_ + x] & 0x0F];
                     for (int part = 0; part < 3; ++part) {
                         sum[part] += rgb[part];
                     }
@@ -190,8 +199,20 @@ void PictureWindow::drawShrunk(const std::uint8_t* picture, const PictureRect& r
     }
 }
 
-void PictureWindow::show(const std::uint8_t* picture, const std::vector<PictureRect>& rects) {
-    if (surface_ == nullptr || layout_.width == 0) {
+void PictureWindow::show(const std::uint8_t* picture, int width, int height,
+                         const std::vector<PictureRect>& rects) {
+    if (surface_ == nullptr) {
+        return;
+    }
+    if (width != pictureWidth_ || height != pictureHeight_) {
+        pictureWidth_ = width;
+        pictureHeight_ = height;
+        if (layOut()) {
+            showAll(picture);
+        }
+        return;
+    }
+    if (layout_.width == 0) {
         return;
     }
     if (!mapped_) {
@@ -202,7 +223,7 @@ void PictureWindow::show(const std::uint8_t* picture, const std::vector<PictureR
     shown.reserve(rects.size());
     for (const PictureRect& rect : rects) {
         draw(picture, rect);
-        shown.push_back(sdlRect(layout_.windowRectOf(rect, pictureWidth, pictureHeight)));
+        shown.push_back(sdlRect(layout_.windowRectOf(rect, pictureWidth_, pictureHeight_)));
     }
     if (!shown.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
@@ -212,7 +233,7 @@ void PictureWindow::show(const std::uint8_t* picture, const std::vector<PictureR
 // The window appears with its first picture: drawn into its surface while
 // it is hidden, put as soon as the display has mapped it.
 void PictureWindow::showFirst(const std::uint8_t* picture) {
-    draw(picture, {0, 0, pictureWidth, pictureHeight});
+    draw(picture, wholePicture());
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     mapped_ = true;
@@ -221,10 +242,17 @@ void PictureWindow::showFirst(const std::uint8_t* picture) {
 
 // The whole window again, the black around the picture too.
 void PictureWindow::showAll(const std::uint8_t* picture) {
-    if (mapped_ && surface_ != nullptr && layout_.width > 0) {
-        draw(picture, {0, 0, pictureWidth, pictureHeight});
+    if (!mapped_) {
+        showFirst(picture);
+    } else if (surface_ != nullptr && layout_.width > 0) {
+        draw(picture, wholePicture());
         SDL_UpdateWindowSurface(window_);
     }
+}
+
+PictureRect PictureWindow::wholePicture() const {
+    return {0, 0, static_cast<std::uint16_t>(pictureWidth_),
+            static_cast<std::uint16_t>(pictureHeight_)};
 }
 
 void PictureWindow::toggleFullScreen() {
@@ -242,6 +270,7 @@ void PictureWindow::pumpEvents(
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             surface_ = SDL_GetWindowSurface(window_);
             lostPicture = surface_ != nullptr && layOut();
+            onMessage(size());
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             lostPicture = true;
@@ -253,7 +282,7 @@ void PictureWindow::pumpEvents(
             onMessage(windowlink::CloseRequestMessage{});
         }
     }
-    if (lostPicture) {
+    if (lostPicture && mapped_) {
         showAll(picture);
     }
 }

@@ -74,6 +74,10 @@ class Session {
   private:
     void handle(ToWindow&& message) {
         if (auto* present = std::get_if<PresentMessage>(&message)) {
+            if (present->width != changed_.width() || present->height != changed_.height()) {
+                changed_ = TileMask(present->width, present->height); // a picture of another size
+                changed_.markAll();
+            }
             for (const PictureRect& rect : present->rects) {
                 changed_.mark(rect);
             }
@@ -82,7 +86,7 @@ class Session {
         } else if (auto* palette = std::get_if<PaletteMessage>(&message)) {
             window_.setPalette(*palette);
             if (shownOnce_) {
-                changed_.mark({0, 0, pictureWidth, pictureHeight}); // in the new colours
+                changed_.markAll(); // in the new colours
             }
         } else if (auto* title = std::get_if<TitleMessage>(&message)) {
             window_.setTitle(title->text);
@@ -102,7 +106,7 @@ class Session {
         if (changed_.empty()) {
             return;
         }
-        window_.show(picture_.pixels(), changed_.runs());
+        window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs());
         changed_.clear();
         talked_ = true;
         shownOnce_ = true;
@@ -155,6 +159,7 @@ int runWindowHelper(int socketFd, int pictureFd) {
         return failWith(link, OpenFault::noWindow);
     }
     link.send(ReadyMessage{static_cast<std::uint16_t>(window->scale())});
+    link.send(window->size());
     Session session(link, *picture, *window);
     session.run();
     // The program has closed its end: the process ends at once, and the

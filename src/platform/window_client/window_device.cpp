@@ -40,6 +40,7 @@ void WindowDevice::close() {
         presenter_->drain(); // keys typed at the very end
         input_.add(presenter_->takeInput());
         soundFault_ = presenter_->soundFault();
+        presenter_->wakeOnResize(false);
         policy_.reset();
         presenter_ = nullptr;
         window_.leaveFilm();
@@ -122,12 +123,18 @@ SoundFault WindowDevice::soundFault() const {
     return presenter_ != nullptr ? presenter_->soundFault() : soundFault_;
 }
 
+// The window's inside, or the largest whole fraction of it that the shared
+// picture holds, so that the view fills the window at an integer scale.
 std::optional<ViewSurface> WindowDevice::viewSurface() {
     if (fallback_) {
         return fallback_->viewSurface();
     }
-    return ViewSurface{ViewSurface::Kind::pixels, windowlink::pictureWidth,
-                       windowlink::pictureHeight};
+    const PictureSize size = presenter_ != nullptr ? presenter_->windowSize() : PictureSize{};
+    int fraction = 1;
+    while (!windowlink::pictureFits(size.width / fraction, size.height / fraction)) {
+        ++fraction;
+    }
+    return ViewSurface{ViewSurface::Kind::pixels, size.width / fraction, size.height / fraction};
 }
 
 void WindowDevice::showView(const FrameBuffer& view) {
@@ -138,6 +145,7 @@ void WindowDevice::showView(const FrameBuffer& view) {
     if (view_ != &view) {
         view_ = &view;
         presenter_->showAnew();
+        presenter_->wakeOnResize(true); // the view is drawn anew to the window's size
         policy_->switchTo(*presenter_, view);
     }
     const std::int64_t now = currentClock().nowMicros();
@@ -160,6 +168,7 @@ void WindowDevice::showFilm() {
     if (view_ != nullptr) {
         view_ = nullptr;
         presenter_->showAnew();
+        presenter_->wakeOnResize(false);
         policy_->switchTo(*presenter_, *buffer_);
         drawn();
     }

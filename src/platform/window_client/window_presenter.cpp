@@ -13,8 +13,8 @@ namespace {
 using namespace windowlink;
 
 static_assert(tileSize == changeTileSize && pictureWidth == screenWidth &&
-                  pictureHeight == screenHeight,
-              "the film's frame buffer and the window share tiles and size");
+                  pictureHeight == screenHeight && pictureBytes == largestPicturePixels,
+              "the frame buffers and the window share tiles and sizes");
 static_assert(paletteColours == paletteSize);
 
 constexpr std::size_t maxInFlightShowing = 2;
@@ -30,7 +30,7 @@ PaletteMessage paletteMessage() {
 }
 
 TileMask tilesChangedSince(const FrameBuffer& buffer, std::uint64_t change) {
-    TileMask changed;
+    TileMask changed(buffer.width(), buffer.height());
     for (int y = 0; y < buffer.tilesHigh(); ++y) {
         for (int x = 0; x < buffer.tilesWide(); ++x) {
             if (buffer.tileChange(x, y) > change) {
@@ -95,8 +95,8 @@ bool WindowPresenter::roomForPresent() const {
 }
 
 void WindowPresenter::present(const FrameBuffer& buffer) {
-    if (!usable() || buffer.width() != pictureWidth || buffer.height() != pictureHeight) {
-        return; // the window shows pictures of the shared picture's size
+    if (!usable() || !pictureFits(buffer.width(), buffer.height())) {
+        return;
     }
     if (!roomForPresent()) {
         receiveAnswers(); // a present shown meanwhile makes room for this one
@@ -109,7 +109,9 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
         return;
     }
     heldBack_ = false;
-    const std::vector<PictureRect> rects = tilesChangedSince(buffer, sentChange_).runs();
+    const bool resized = buffer.width() != sentWidth_ || buffer.height() != sentHeight_;
+    const std::vector<PictureRect> rects =
+        tilesChangedSince(buffer, resized ? 0 : sentChange_).runs();
     sentChange_ = buffer.changeCount();
     if (rects.empty()) {
         return;
@@ -124,7 +126,10 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
     ++sequence_;
     inFlight_.push_back({sequence_, now, oldestUnsentMicros_ < 0 ? now : oldestUnsentMicros_});
     oldestUnsentMicros_ = -1;
-    socket_.send(PresentMessage{sequence_, rects});
+    sentWidth_ = buffer.width();
+    sentHeight_ = buffer.height();
+    socket_.send(PresentMessage{sequence_, rects, static_cast<std::uint16_t>(sentWidth_),
+                                static_cast<std::uint16_t>(sentHeight_)});
     checkLink();
 }
 
@@ -189,6 +194,9 @@ void WindowPresenter::handle(FromWindow&& message) {
         if (sound->state == SoundState::noDevice) {
             soundFault_ = SoundFault::noAudioDevice;
         }
+    } else if (const auto* size = std::get_if<SizeMessage>(&message)) {
+        windowSize_ = {size->width, size->height};
+        resized_ = true;
     } else if (std::holds_alternative<CloseRequestMessage>(message)) {
         input_.closeRequested = true; // a held film goes on; the window closes with the film
         closeRequested_ = true;

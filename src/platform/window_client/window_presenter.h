@@ -26,6 +26,13 @@ namespace gfx {
 //
 // One presenter serves the films of a run one after the other: each film
 // starts with startFilm, and its first present carries the whole picture.
+// The size of a window's inside, in pixels.
+struct PictureSize {
+    int width = windowlink::pictureWidth;
+    int height = windowlink::pictureHeight;
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
 class WindowPresenter final : public Presenter {
   public:
     enum class State {
@@ -51,7 +58,8 @@ class WindowPresenter final : public Presenter {
     void present(const FrameBuffer& buffer) override;
     // Reads the window's answers; true when held-back changes can go now.
     bool pumpEvents() override;
-    bool hasInput() const override { return input_.any(); }
+    // Keys and close requests, and a new size of the window while resizes wake.
+    bool hasInput() const override { return input_.any() || (resizeWakes_ && resized_); }
     bool gone() const override { return !usable(); }
     // The socket: for its answers, and for room while output waits.
     WatchedDescriptor watched() const override;
@@ -59,7 +67,15 @@ class WindowPresenter final : public Presenter {
     // when that wait runs out.
     std::int64_t pumpBy() const override;
     // The keys and close requests read since the last call.
-    DeviceInput takeInput() { return std::exchange(input_, {}); }
+    DeviceInput takeInput() {
+        resized_ = false;
+        return std::exchange(input_, {});
+    }
+    // The size of the window's inside, as it last told it (none yet: the
+    // film's picture's).
+    PictureSize windowSize() const { return windowSize_; }
+    // Whether a new size of the window ends a sleep (for a view drawn to it).
+    void wakeOnResize(bool wakes) { resizeWakes_ = wakes; }
 
     void setTitle(std::string_view title);
     // Asks the window to switch to the full screen, or back.
@@ -112,6 +128,11 @@ class WindowPresenter final : public Presenter {
     bool protocolBroken_ = false;
     bool silent_ = false;
     bool closeRequested_ = false;
+    PictureSize windowSize_;
+    bool resized_ = false; // since input was last taken
+    bool resizeWakes_ = false;
+    int sentWidth_ = windowlink::pictureWidth; // of the picture the last present carried
+    int sentHeight_ = windowlink::pictureHeight;
     std::uint32_t filmFirstSequence_ = 1; // the first present of the film shown now
     DeviceInput input_;
     SoundFault soundFault_ = SoundFault::none;
