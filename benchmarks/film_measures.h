@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <cstdint>
 #include <sys/resource.h>
 #include <vector>
@@ -21,6 +23,23 @@ inline std::int64_t childrenCpuMicros() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     return microsOf(usage.ru_utime) + microsOf(usage.ru_stime);
+}
+
+// The CPU time a process has had so far (its schedstat: on the CPU, in
+// nanoseconds, to the microsecond); 0 for none or one that is gone.
+inline std::int64_t processCpuMicros(int pid) {
+    if (pid <= 0) {
+        return 0;
+    }
+    const std::string path = "/proc/" + std::to_string(pid) + "/schedstat";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return 0;
+    }
+    unsigned long long nanos = 0;
+    const bool read = std::fscanf(file, "%llu", &nanos) == 1;
+    std::fclose(file);
+    return read ? static_cast<std::int64_t>(nanos / 1000) : 0;
 }
 
 // The value below which that share of the values lies (nearest rank); 0 for none.

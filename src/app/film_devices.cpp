@@ -24,7 +24,14 @@ FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
           [this](int pictureFd) {
               return gfx::startWindowProcess(this->windowProgram(), pictureFd);
           },
-          windowStats) {}
+          windowStats) {
+    window_.prepare();
+}
+
+void FilmDevices::endRun() {
+    window_.endRun();
+    window_.prepare();
+}
 
 std::string FilmDevices::windowProgram() const {
     return windowProgram_.empty() ? gfx::windowHelperPath() : windowProgram_;

@@ -8,8 +8,10 @@
 // The devices of the program's films: a window when a display is named,
 // else (or when the window cannot be had) the film in the terminal while
 // the dialogs run on one, else headless. The films of one run share the
-// window, which endRun closes. Lives for the program run, as it remembers
-// a lost display for the runs after.
+// window, which endRun closes. The window process of the next run is
+// started ahead (from the start and after every run), so that its first
+// film's window stands sooner. Lives for the program run, as it remembers a
+// lost display for the runs after.
 class FilmDevices {
   public:
     // terminalFd: the terminal curses writes to, asked for its size;
@@ -23,8 +25,9 @@ class FilmDevices {
 
     // Opens the device of one film.
     gfx::DeviceOpener opener();
-    // The run is over: its window closes.
-    void endRun() { window_.endRun(); }
+    // The run is over: its window closes, and the next run's window
+    // process starts ahead.
+    void endRun();
 
   private:
     std::string windowProgram() const;

@@ -547,3 +547,34 @@ TEST_F(WindowDeviceTest, WithoutAWordOfItsSizeTheWindowOffersThePicturesSize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowDeviceTest, AProcessStartedAheadWaitsUnaskedAndServesTheNextFilm) {
+    run.prepare();
+    ASSERT_EQ(process.starts, 1);
+    EXPECT_TRUE(window->read().empty()) << "nothing asked of it yet";
+    film.enterGraphicsMode();
+    EXPECT_EQ(process.starts, 1);
+    const std::vector<ToWindow> sent = window->read();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(std::holds_alternative<PaletteMessage>(sent[0]));
+    window->send(ReadyMessage{2});
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "window");
+    run.prepare(); // the window stands: nothing more to start
+    EXPECT_EQ(process.starts, 1);
+}
+
+TEST_F(WindowDeviceTest, AProcessStartedAheadThatWentIsReplacedWithoutANote) {
+    run.prepare();
+    window->close(); // killed meanwhile
+    film.enterGraphicsMode();
+    EXPECT_EQ(process.starts, 2);
+    EXPECT_TRUE(process.killed) << "the one that went, reaped";
+    window->send(ReadyMessage{2});
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "window");
+}
+
+} // namespace

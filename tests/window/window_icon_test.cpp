@@ -11,7 +11,7 @@ namespace {
 using windowhelper::iconPixels;
 using windowhelper::iconSize;
 
-std::uint32_t pixel(const std::vector<std::uint32_t>& icon, int x, int y) {
+std::uint32_t pixel(const windowhelper::IconPixels& icon, int x, int y) {
     return icon[static_cast<std::size_t>(y * iconSize + x)];
 }
 
@@ -21,7 +21,7 @@ bool opaque(std::uint32_t argb, std::uint32_t rgb) {
 }
 
 TEST(WindowIconTest, TheRoundedCornersAreClearAndTheSquareBlack) {
-    const std::vector<std::uint32_t> icon = iconPixels();
+    const windowhelper::IconPixels icon = iconPixels();
     ASSERT_EQ(icon.size(), static_cast<std::size_t>(iconSize * iconSize));
     for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}}) {
         EXPECT_EQ(pixel(icon, x, y) >> 24, 0u) << x << "," << y;
@@ -42,7 +42,7 @@ TEST(WindowIconTest, TheMarksAreThoseOfTheProgramsIconFile) {
     const std::string svg = text.str();
     const std::regex mark(
         R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9a-f]{6})"/>)re");
-    const std::vector<std::uint32_t> icon = iconPixels();
+    const windowhelper::IconPixels icon = iconPixels();
     int marks = 0;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), mark); it != std::sregex_iterator();
          ++it) {

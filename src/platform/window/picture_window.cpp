@@ -35,7 +35,7 @@ void putValue(std::uint8_t* at, std::uint32_t value, int bytes) {
 }
 
 void setIcon(SDL_Window* window) {
-    std::vector<std::uint32_t> pixels = iconPixels();
+    IconPixels pixels = iconPixels();
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32,
                                                            iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon != nullptr) {
@@ -71,7 +71,6 @@ bool PictureWindow::create(const std::string& title) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, pictureWidth / 4, pictureHeight / 4);
-    setIcon(window_);
     surface_ = SDL_GetWindowSurface(window_);
     if (surface_ == nullptr || surface_->format->BytesPerPixel < 2) {
         return false;
@@ -121,9 +120,23 @@ SizeMessage PictureWindow::size() const {
 }
 
 // The picture's place in the window's surface as it is now, the rest black.
+// The picture's own place is drawn with the picture; only the rest is
+// filled (a window surface is mostly the picture, and a fresh one has not
+// had its pages touched yet).
 bool PictureWindow::layOut() {
     layout_ = layoutPicture(surface_->w, surface_->h, pictureWidth_, pictureHeight_);
-    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    const Uint32 black = SDL_MapRGB(surface_->format, 0, 0, 0);
+    const int right = layout_.left + layout_.width;
+    const int bottom = layout_.top + layout_.height;
+    const SDL_Rect around[] = {{0, 0, surface_->w, layout_.top},
+                               {0, bottom, surface_->w, surface_->h - bottom},
+                               {0, layout_.top, layout_.left, layout_.height},
+                               {right, layout_.top, surface_->w - right, layout_.height}};
+    for (const SDL_Rect& rect : around) {
+        if (rect.w > 0 && rect.h > 0) {
+            SDL_FillRect(surface_, &rect, black);
+        }
+    }
     setPalette(palette_);
     return layout_.width > 0;
 }
@@ -234,10 +247,29 @@ void PictureWindow::show(const std::uint8_t* picture, int width, int height,
 // it is hidden, put as soon as the display has mapped it.
 void PictureWindow::showFirst(const std::uint8_t* picture) {
     draw(picture, wholePicture());
-    SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
+    SDL_ShowWindow(window_); // returns once the display has mapped it
     mapped_ = true;
     SDL_UpdateWindowSurface(window_);
+    SDL_RaiseWindow(window_);
+    dropExposures();  // the mapping's: the picture has gone after it
+    setIcon(window_); // not before the picture stands: it takes a millisecond to draw
+}
+
+// Takes the exposures of the window out of the events read so far, and
+// keeps every other event.
+void PictureWindow::dropExposures() {
+    SDL_PumpEvents();
+    std::vector<SDL_Event> kept;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+        if (event.window.event != SDL_WINDOWEVENT_EXPOSED) {
+            kept.push_back(event);
+        }
+    }
+    if (!kept.empty()) {
+        SDL_PeepEvents(kept.data(), static_cast<int>(kept.size()), SDL_ADDEVENT, SDL_WINDOWEVENT,
+                       SDL_WINDOWEVENT);
+    }
 }
 
 // The whole window again, the black around the picture too.

@@ -23,7 +23,8 @@ namespace windowhelper {
 // the display, hidden, and is shown (and raised once) with its first
 // picture already in it. Its user may resize it, and the program may switch
 // it to the full screen. Only the rectangles that changed are converted and
-// put. It carries the program's icon and the class name "tavi".
+// put. It carries the program's icon (from its first picture on) and the
+// class name "tavi".
 class PictureWindow {
   public:
     // Opens the window, hidden, on the display SDL's video has started on;
@@ -58,6 +59,7 @@ class PictureWindow {
     PictureWindow() = default;
     bool create(const std::string& title);
     void showFirst(const std::uint8_t* picture);
+    void dropExposures();
     void showAll(const std::uint8_t* picture);
     bool layOut();
     windowlink::PictureRect wholePicture() const;

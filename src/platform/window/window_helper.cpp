@@ -8,6 +8,7 @@
 #include "platform/window_link/tile_mask.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <poll.h>
@@ -128,6 +129,17 @@ class Session {
     bool talked_ = false; // to the display, since the last wait
 };
 
+// Whether the program's first message has come (rather than its end): the
+// program may start the process ahead of its first film, and the display
+// is not touched before the program wants the window.
+bool firstMessageComes(const WindowSocket& link) {
+    pollfd wait{link.fd(), POLLIN, 0};
+    while (poll(&wait, 1, -1) < 0 && errno == EINTR) {
+    }
+    char byte = 0;
+    return recv(link.fd(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+}
+
 int failWith(WindowSocket& link, OpenFault fault) {
     link.send(FailedMessage{fault});
     sendLastWords(link);
@@ -150,6 +162,9 @@ int runWindowHelper(int socketFd, int pictureFd) {
     std::optional<SharedPicture> picture = SharedPicture::openForReading(pictureFd);
     if (!picture) {
         return windowlink::badStartStatus;
+    }
+    if (!firstMessageComes(link)) {
+        return 0; // not wanted after all
     }
     if (!startVideo()) {
         return failWith(link, OpenFault::noDisplay);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace windowhelper {
@@ -52,21 +51,31 @@ constexpr std::array<Square, 7> marks{{
     {49, 10, green},
 }};
 
+double squared(double x) {
+    return x * x;
+}
+
 bool insideRoundedSquare(Point p) {
     const double cx = std::clamp(p.x, cornerRadius, iconSize - cornerRadius);
     const double cy = std::clamp(p.y, cornerRadius, iconSize - cornerRadius);
     return p.x >= 0 && p.y >= 0 && p.x <= iconSize && p.y <= iconSize &&
-           std::hypot(p.x - cx, p.y - cy) <= cornerRadius;
+           squared(p.x - cx) + squared(p.y - cy) <= squared(cornerRadius);
 }
 
 // Within the stroke of the segment, with round ends.
 bool onStroke(Point p, const Segment& s) {
+    if (p.x < std::min(s.from.x, s.to.x) - strokeHalfWidth ||
+        p.x > std::max(s.from.x, s.to.x) + strokeHalfWidth ||
+        p.y < std::min(s.from.y, s.to.y) - strokeHalfWidth ||
+        p.y > std::max(s.from.y, s.to.y) + strokeHalfWidth) {
+        return false; // far from it
+    }
     const double dx = s.to.x - s.from.x;
     const double dy = s.to.y - s.from.y;
     const double along =
         std::clamp(((p.x - s.from.x) * dx + (p.y - s.from.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(p.x - (s.from.x + along * dx), p.y - (s.from.y + along * dy)) <=
-           strokeHalfWidth;
+    return squared(p.x - (s.from.x + along * dx)) + squared(p.y - (s.from.y + along * dy)) <=
+           squared(strokeHalfWidth);
 }
 
 // The colour at the point, painted in the order of the picture: the
@@ -88,8 +97,24 @@ std::optional<std::uint32_t> colourAt(Point p) {
     return colour;
 }
 
-// The pixel's samples averaged: their colour weighted by their cover.
+// A pixel all of one colour, or none: its corners and centre agree.
+std::optional<std::optional<std::uint32_t>> evenPixelAt(int x, int y) {
+    const std::optional<std::uint32_t> centre = colourAt({x + 0.5, y + 0.5});
+    for (const Point corner : {Point{x + 0.01, y + 0.01}, Point{x + 0.99, y + 0.01},
+                               Point{x + 0.01, y + 0.99}, Point{x + 0.99, y + 0.99}}) {
+        if (colourAt(corner) != centre) {
+            return std::nullopt;
+        }
+    }
+    return centre;
+}
+
+// The pixel's samples averaged: their colour weighted by their cover; one
+// colour alone where the pixel lies inside one shape.
 std::uint32_t pixelAt(int x, int y) {
+    if (const std::optional<std::optional<std::uint32_t>> even = evenPixelAt(x, y)) {
+        return *even ? 0xFF000000u | **even : 0;
+    }
     int covered = 0;
     std::array<int, 3> sum{};
     for (int sy = 0; sy < samplesPerSide; ++sy) {
@@ -117,8 +142,8 @@ std::uint32_t pixelAt(int x, int y) {
 
 } // namespace
 
-std::vector<std::uint32_t> iconPixels() {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(iconSize * iconSize));
+IconPixels iconPixels() {
+    IconPixels pixels{};
     for (int y = 0; y < iconSize; ++y) {
         for (int x = 0; x < iconSize; ++x) {
             pixels[static_cast<std::size_t>(y * iconSize + x)] = pixelAt(x, y);

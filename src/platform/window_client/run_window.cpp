@@ -3,6 +3,9 @@
 #include "platform/clock/clock.h"
 #include "platform/window_link/launch.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 namespace gfx {
 
 RunWindow::RunWindow(WindowStarter start, WindowFilmStats* stats, DisplayProbe displayThere)
@@ -10,6 +13,10 @@ RunWindow::RunWindow(WindowStarter start, WindowFilmStats* stats, DisplayProbe d
 
 RunWindow::~RunWindow() {
     closeWindow(false);
+    if (prepared_) {
+        close(prepared_->started.socket);
+        prepared_->started.process->finish(true); // never asked for: nothing to wait for
+    }
 }
 
 RunWindow::Opening RunWindow::openForFilm() {
@@ -30,7 +37,43 @@ RunWindow::Opening RunWindow::openForFilm() {
     return {&*presenter_, true, ""};
 }
 
+void RunWindow::prepare() {
+    if (presenter_ || prepared_ || givenUp_) {
+        return;
+    }
+    std::optional<windowlink::SharedPicture> picture = windowlink::SharedPicture::create();
+    if (!picture) {
+        return;
+    }
+    WindowStart started = start_(picture->fd());
+    if (started.outcome == WindowStart::Outcome::started) {
+        prepared_.emplace(Prepared{std::move(started), std::move(*picture)});
+    }
+}
+
+// The process started ahead, if it still waits: one that has said anything
+// or gone has lost its way and is ended.
+std::optional<RunWindow::Prepared> RunWindow::takePrepared() {
+    std::optional<Prepared> prepared = std::exchange(prepared_, std::nullopt);
+    if (!prepared) {
+        return std::nullopt;
+    }
+    pollfd wait{prepared->started.socket, POLLIN, 0};
+    if (poll(&wait, 1, 0) != 0) {
+        close(prepared->started.socket);
+        prepared->started.process->finish(true);
+        return std::nullopt;
+    }
+    return prepared;
+}
+
 RunWindow::Opening RunWindow::start() {
+    if (std::optional<Prepared> prepared = takePrepared()) {
+        process_ = std::move(prepared->started.process);
+        presenter_.emplace(prepared->started.socket, std::move(prepared->picture),
+                           currentClock().nowMicros());
+        return {&*presenter_, true, ""};
+    }
     std::optional<windowlink::SharedPicture> picture = windowlink::SharedPicture::create();
     if (!picture) {
         return {nullptr, false, ""};

@@ -17,6 +17,10 @@ namespace gfx {
 // window and kept between the films of the run, where it shows the last
 // picture until the next film's first present. It ends with the run.
 //
+// Its process may be started ahead (prepare), between the runs: it loads
+// but touches no display until a film wants the window, which then stands
+// that much sooner.
+//
 // When the window cannot be had, goes away or stops answering, the run
 // gives it up: the later films of that run go without a window and say why
 // (the note), and the next run tries again. From run to run it remembers
@@ -52,9 +56,19 @@ class RunWindow {
     void leaveFilm();
     // The run is over: the window closes, and the next run tries again.
     void endRun();
+    // Starts the window process for the next film ahead, unless it stands
+    // or the run goes without it; quietly, whatever becomes of it.
+    void prepare();
 
   private:
+    // A window process started ahead, with its socket and picture.
+    struct Prepared {
+        WindowStart started;
+        windowlink::SharedPicture picture;
+    };
+
     Opening start();
+    std::optional<Prepared> takePrepared();
     std::string noteForRefusal() const;
     std::string noteForEnd();
     std::string noteForLoss();
@@ -66,6 +80,7 @@ class RunWindow {
     DisplayProbe displayThere_;
     std::unique_ptr<WindowProcess> process_;
     std::optional<WindowPresenter> presenter_;
+    std::optional<Prepared> prepared_;
     std::optional<std::string> givenUp_; // the note of the run without its window
     bool displayLost_ = false;
 };
