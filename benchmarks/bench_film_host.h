@@ -11,7 +11,7 @@ class BenchFilmHost final : public gfx::FilmHost {
     explicit BenchFilmHost(const char* name) : name_(name) {}
     gfx::FilmCounts counts() override { return {comparisons, operations}; }
     gfx::FilmStatus status(const gfx::FilmView& view) override {
-        return filmStatusText(name_, view);
+        return filmStatusText(name_, view, false);
     }
     std::vector<gfx::FilmCommand> input(std::span<const gfx::KeyPress>) override { return {}; }
 

@@ -182,11 +182,23 @@ struct RunDevices {
 std::map<FilmDevice, RunDevices> runDevices;
 std::int16_t runCount = 0; // the element count of the films of the run
 
-// A film of another count begins another run: the window of the last closes.
+// The display as the device sees it: named for the window alone.
+void nameDisplayFor(FilmDevice device) {
+    if (device == FilmDevice::window && !display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+}
+
+// A film of another count begins another run: the window of the last closes
+// (and the next run's window process starts ahead, with the display its
+// devices see, so that the terminal's never gets one).
 void startRunOf(std::int16_t count) {
     if (count != runCount) {
         for (auto& [device, run] : runDevices) {
             if (run.devices) {
+                nameDisplayFor(device);
                 run.devices->endRun();
             }
         }
@@ -198,11 +210,7 @@ void startRunOf(std::int16_t count) {
 // display, the terminal film only without it (whose curses screen lives on);
 // none for the headless film.
 FilmDevices* prepareDevices(FilmDevice device) {
-    if (device == FilmDevice::window && !display.empty()) {
-        setenv("DISPLAY", display.c_str(), 1);
-    } else {
-        unsetenv("DISPLAY");
-    }
+    nameDisplayFor(device);
     if (device == FilmDevice::terminal && !terminal) {
         terminal = std::make_unique<PtyTerminal>();
     }
@@ -234,8 +242,8 @@ void playFilm(const AlgorithmEntry& sort, FilmResult& result, std::int16_t count
     const auto start = std::chrono::steady_clock::now();
     runFilm(sort, devices ? devices->opener() : gfx::DeviceOpener{}, result.sound);
     const auto end = std::chrono::steady_clock::now();
-    const std::int64_t windowCpu = windowProcessMicros(stats) -
-                                   (stats.processId == windowBefore ? windowCpuBefore : 0);
+    const std::int64_t windowCpu =
+        windowProcessMicros(stats) - (stats.processId == windowBefore ? windowCpuBefore : 0);
     result.cpuMicros = threadCpuMicros() + childrenCpuMicros() - cpuBefore + windowCpu;
     result.serverMicros = processCpuMicros(xServerPid) - serverBefore;
     result.wallMicros = microsBetween(start, end);
@@ -337,7 +345,9 @@ bool printPacing() {
 void printCpuComparison() {
     std::map<std::string, std::map<std::string, const FilmResult*>> films;
     for (const FilmResult& r : results) {
-        films[r.name][r.device] = &r;
+        if (!r.sound) { // the films with sound are set beside those without below
+            films[r.name][r.device] = &r;
+        }
     }
     bool heading = false;
     for (const auto& [name, byDevice] : films) {

@@ -9,6 +9,7 @@ packages=(
   libcli11-dev libcairo2-dev fonts-dejavu-core
   clang-format tmux xvfb imagemagick x11-utils xdotool openbox python3 dialog
   dpkg-dev file lintian man-db desktop-file-utils
+  emscripten chromium
 )
 
 missing=()

@@ -4,6 +4,12 @@
 # more in shuffled order, and a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero when any check fails.
 set -euo pipefail
+# Tests of signals need every signal at its default action, also where this
+# script was started with some ignored (in the background of a script, or
+# under nohup): start again so, once.
+if [ -z "${TAVI_DEFAULT_SIGNALS:-}" ]; then
+    TAVI_DEFAULT_SIGNALS=1 exec env --default-signal "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 cd "$root"

@@ -3,8 +3,10 @@
 #include "app/help_text.h"
 #include "app/option_table.h"
 #include "report/selection.h"
+#include "report/shown_text.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,10 +19,6 @@ class UsageError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-std::string quoted(const std::string& text) {
-    return "„" + text + "“";
-}
 
 std::string optionUsage(const OptionRow& row) {
     return "[" + std::string(row.name) + (row.valueName ? " " + std::string(row.valueName) : "") +
@@ -97,6 +95,9 @@ ProgramOptions applyOptions(const CLI::App& app, const std::vector<std::string>&
         if (app.count(row.name) == 0) {
             continue;
         }
+        if (app.count(row.name) > 1) {
+            throw UsageError(std::string(row.name) + " ist mehrfach angegeben");
+        }
         try {
             row.apply(values[i], options);
         } catch (const SelectionError& e) {
@@ -130,14 +131,24 @@ bool takesValue(const std::string& option) {
     return false; // --help, --version
 }
 
+// The first word CLI11 left over, as a usage error ("" when none is left).
+// The first "--" ends the options: every word after it is an argument, and
+// tavi takes none.
+std::string leftOverMessage(const std::vector<std::string>& words) {
+    bool optionsEnded = false;
+    for (const std::string& word : words) {
+        if (word == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        const bool option = !optionsEnded && word.size() > 1 && word.front() == '-';
+        return (option ? "unbekannte Option " : "unerwartetes Argument ") + quotedText(word);
+    }
+    return {};
+}
+
 // CLI11's own errors in German.
 std::string germanMessage(const CLI::App& app, const CLI::ParseError& e) {
-    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
-        const std::vector<std::string> extras = app.remaining();
-        const std::string first = extras.empty() ? "" : extras.front();
-        return (first.rfind("-", 0) == 0 ? "unbekannte Option " : "unerwartetes Argument ") +
-               quoted(first);
-    }
     const std::string option = optionNamed(app, e.what());
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr && !option.empty()) {
         return takesValue(option) ? option + " braucht einen Wert"
@@ -179,21 +190,31 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     CLI::App app(helpDescription(), "tavi");
     app.formatter(std::make_shared<GermanFormatter>());
     app.footer(helpFooter());
+    app.allow_extras(); // checked below, so that --help and --version are refused with them too
     std::vector<std::string> values;
     declareOptions(app, values);
+    std::optional<std::string> finishedOutput; // the help or the version, when asked for
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        finishedOutput = app.help();
+    } catch (const CLI::CallForVersion& e) {
+        finishedOutput = std::string(e.what()) + "\n";
+    } catch (const CLI::ParseError& e) {
+        return usageError(germanMessage(app, e));
+    }
+    if (const std::string leftOver = leftOverMessage(app.remaining()); !leftOver.empty()) {
+        return usageError(leftOver);
+    }
+    if (finishedOutput) {
+        return finished(0, *finishedOutput, "");
+    }
+    try {
         CommandLine line;
         line.options = applyOptions(app, values);
         line.action =
             line.options.report ? CommandLine::Action::runReport : CommandLine::Action::startDialog;
         return line;
-    } catch (const CLI::CallForHelp&) {
-        return finished(0, app.help(), "");
-    } catch (const CLI::CallForVersion& e) {
-        return finished(0, std::string(e.what()) + "\n", "");
-    } catch (const CLI::ParseError& e) {
-        return usageError(germanMessage(app, e));
     } catch (const UsageError& e) {
         return usageError(e.what());
     }

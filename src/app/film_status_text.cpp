@@ -1,10 +1,12 @@
 #include "app/film_status_text.h"
 
 namespace {
-const char* const keyHelp = "P Pause · ←/→ Schritt · +/− Tempo";
-const char* const soundKeyHelp = " · T Ton";
 const char* const oldestStepNotice = "Kein älterer Schritt gespeichert";
 const char* const soundOnItem = "Ton an";
+
+// How much an item matters where the line has no room for all: those of the
+// highest rank are left out first.
+enum Rank { always = 0, counts = 1, setting = 2, position = 3 };
 
 // What the status says of the sound while it is on.
 std::string soundItem(gfx::SoundFault fault) {
@@ -22,6 +24,35 @@ std::string soundItem(gfx::SoundFault fault) {
     }
     return soundOnItem;
 }
+
+std::vector<gfx::StatusItem> itemsOf(const gfx::FilmView& view) {
+    std::vector<gfx::StatusItem> items{{"Vergleiche " + std::to_string(view.counts[0]), counts},
+                                       {"Operationen " + std::to_string(view.counts[1]), counts},
+                                       {"Schritt " + std::to_string(view.step), position}};
+    if (view.speed != 0) {
+        items.push_back({speedText(view.speed), setting});
+    }
+    if (view.paused) {
+        items.push_back({"Pause", always});
+    }
+    if (view.notice == gfx::FilmNotice::oldestStep) {
+        items.push_back({oldestStepNotice, always});
+    }
+    if (view.sound) {
+        items.push_back({soundItem(view.soundFault), setting});
+    }
+    return items;
+}
+
+// The film keys, those used most ranked first.
+std::vector<gfx::StatusItem> keysOf(bool hasLesson) {
+    std::vector<gfx::StatusItem> keys{
+        {"P Pause", 0}, {"←/→ Schritt", 1}, {"+/− Tempo", 2}, {"T Ton", 2}};
+    if (hasLesson) {
+        keys.push_back({"L Lehransicht", 3});
+    }
+    return keys;
+}
 } // namespace
 
 std::string speedText(int exponent) {
@@ -38,26 +69,6 @@ std::string speedText(int exponent) {
     }
 }
 
-gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view) {
-    gfx::FilmStatus status;
-    status.name = name;
-    status.items = {"Vergleiche " + std::to_string(view.counts[0]),
-                    "Operationen " + std::to_string(view.counts[1]),
-                    "Schritt " + std::to_string(view.step)};
-    if (view.speed != 0) {
-        status.items.push_back(speedText(view.speed));
-    }
-    if (view.paused) {
-        status.items.emplace_back("Pause");
-    }
-    if (view.notice == gfx::FilmNotice::oldestStep) {
-        status.items.emplace_back(oldestStepNotice);
-    }
-    status.help = keyHelp;
-    if (view.sound) {
-        status.items.push_back(soundItem(view.soundFault));
-        status.help += soundKeyHelp;
-    }
-    status.wanted = view.keysUsed || view.sound;
-    return status;
+gfx::FilmStatus filmStatusText(const char* name, const gfx::FilmView& view, bool hasLesson) {
+    return {name, itemsOf(view), keysOf(hasLesson)};
 }

@@ -42,6 +42,21 @@ std::string degreeList() {
     return text;
 }
 
+// The keys that steer a film, in the window as in the terminal.
+std::string filmKeyList() {
+    return wrapText("Tasten während eines Films (im Fenster wie im Terminal; jede andere "
+                    "Taste bleibt für die Auswertung):",
+                    78) +
+           "\n"
+           "  P      hält den Film an oder lässt ihn weiterlaufen\n"
+           "  →      einen Schritt weiter (läuft der Film, hält er am nächsten Schritt)\n"
+           "  ←      einen Schritt zurück, zu Bild und Zählern des Schritts davor\n"
+           "  + −    doppelt oder halb so schnell, von ×1/16 bis ×16\n"
+           "  T      Ton an oder aus (wie --sound)\n"
+           "  L      Lehransicht an oder aus (wie --teaching)\n"
+           "  F F11  Vollbild an oder aus (nur im Grafikfenster)\n";
+}
+
 } // namespace
 
 std::string wrapText(const std::string& text, int width) {
@@ -78,28 +93,33 @@ std::string helpDescription() {
 std::string helpFooter() {
     const std::string report = wrapText(
         "Eine Messreihe erzeugt für jede Elementanzahl und jeden Sortiergrad die Testdaten mit "
-        "dem Generator des Programms und dem Seed, sortiert sie ohne Grafik je Algorithmus auf "
-        "einer frischen Kopie und zählt genau wie die Auswertung des Dialogs. Die Laufzeit ist "
-        "die des Sortieraufrufs allein (monotone Uhr), Median und Minimum eines Laufs; die "
-        "Läufe einer Messung verteilen sich auf " +
-            std::to_string(timingPasses) +
-            " Durchgänge durch die ganze Reihe, vor "
-            "jedem ein ungemessener Lauf, damit eine kurze Störung des Rechners nur einen Teil "
-            "von ihnen trifft. Das "
-            "Wachstum ist die Steigung von log(Vergleiche + Operationen) und von log(Laufzeit) "
-            "über "
-            "log(N): etwa 2 bei N², wenig über 1 bei N log N. Solange die Messreihe läuft und die "
-            "Standardfehlerausgabe ein Terminal ist, zeigt dort ein Balken den Fortschritt.",
+        "dem Generator des Programms und dem Seed, sortiert sie ohne Grafik je Algorithmus und "
+        "zählt genau wie die Auswertung des Dialogs: Vergleiche und Operationen sind die des "
+        "ersten Datensatzes, daneben ihre Spanne über alle Datensätze. Die Laufzeit ist die des "
+        "Sortieraufrufs allein (monotone Uhr; ließ das System derweil andere Programme rechnen, "
+        "die Rechenzeit, die der Lauf bekam), Median und Minimum eines Laufs. Kein Lauf "
+        "sortiert Daten, die der Prozessor eben erst sortiert hat, denn er lernt ihre Vergleiche "
+        "und wäre beim nächsten Mal schneller als beim ersten: jeder Lauf sortiert einen neuen "
+        "Datensatz aus dem Seed (umgekehrt sortiert, sortiert und konstant haben nur einen), "
+        "und vor jedem sortiert das Programm ungemessen Zufallszahlen, damit der Prozessor "
+        "vergisst, was er an den Läufen davor gelernt hat. Die Läufe der "
+        "Messungen wechseln sich in Runden durch die ganze Reihe ab. Das Wachstum ist die "
+        "Steigung von log(Vergleiche + Operationen) und von log(Laufzeit) über log(N): etwa 2 "
+        "bei N², wenig über 1 bei N log N. Solange die Messreihe läuft und die "
+        "Standardfehlerausgabe ein Terminal ist, zeigt dort ein Balken den Fortschritt.",
         78);
     const std::string columns = wrapText(
         "Spalten von csv (eine Zeile je Messung): algorithmus_nr, algorithmus, sortiergrad_nr, "
         "sortiergrad, elemente, vergleiche, operationen, laeufe, median_ns, minimum_ns, "
-        "wachstum_zaehlung, wachstum_laufzeit, seed. json: ein Objekt mit schema (Version des "
-        "Aufbaus), seed, min_ms, messungen (Felder wie csv bis minimum_ns) und wachstum "
+        "wachstum_zaehlung, wachstum_laufzeit, seed, vergleiche_min, vergleiche_max, "
+        "operationen_min, operationen_max, datensaetze, methode (frische_daten_verdraengt oder "
+        "gleiche_daten_verdraengt). json: ein Objekt mit schema "
+        "(Version des Aufbaus), seed, min_ms, messungen (Felder wie csv ohne die Wachstums- und "
+        "Seed-Spalten) und wachstum "
         "(algorithmus_nr bis sortiergrad, wachstum_zaehlung, wachstum_laufzeit; null, wenn "
         "sich keine Steigung bestimmen lässt).",
         78);
-    return algorithmList() + "\n" + degreeList() + "\n" +
+    return filmKeyList() + "\n" + algorithmList() + "\n" + degreeList() + "\n" +
            "Elementanzahlen (--counts): 50, 100, 300, 600, 1250, 2500, 5000\n\n" + report + "\n\n" +
            columns +
            "\n\n"
@@ -107,12 +127,7 @@ std::string helpFooter() {
            "  tavi --report --plots plots/\n"
            "  tavi --report --algorithms 1,heap-sort-top-down --degrees unsortiert --seed 42\n"
            "  tavi --report --counts 1250,2500,5000 --format csv --output messung.csv\n\n" +
-           wrapText("Im Grafikfenster der Filme schaltet die Taste F (oder F11) zwischen Fenster "
-                    "und Vollbild um; das Fenster lässt sich auch in der Größe ändern, das Bild "
-                    "bleibt unverzerrt in seiner Mitte.",
-                    78) +
-           "\n\n" +
-           wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei ließ sich nicht schreiben (oder ohne "
-                    "Optionen: kein Terminal), 2 falscher Aufruf.",
+           wrapText("Exit-Status: 0 erfolgreich, 1 eine Datei oder die Ausgabe ließ sich nicht "
+                    "schreiben (oder ohne Optionen: kein Terminal), 2 falscher Aufruf.",
                     78);
 }

@@ -59,20 +59,23 @@ constexpr OptionRow rows[] = {
      "ihn immer, so lässt sich jede Messreihe mit denselben Daten wiederholen",
      true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.seed = parseSeed(v); }},
     {"--min-ms", "MS",
-     "jede Messung wiederholt den Sortieraufruf auf frischen Kopien der Daten, bis zusammen "
-     "mindestens MS Millisekunden gemessen sind, und mindestens dreimal; 0 bis 600000, "
-     "Vorgabe: 20",
+     "jede Messung wiederholt den Sortieraufruf auf neuen Datensätzen, bis sie mindestens MS "
+     "Millisekunden gedauert hat (die Läufe mit ihrer Vorbereitung) und mindestens drei Läufe "
+     "zählt; 0 bis 600000, Vorgabe: 20",
      true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.minMs = parseMinMs(v); }},
     {"--format", "FORMAT",
      "Form der Tabelle: text (ausgerichtete Spalten, Vorgabe), markdown, csv oder json", true,
      [](const std::string& v, ProgramOptions& o) { o.reportOptions.format = parseFormat(v); }},
     {"--output", "DATEI",
-     "schreibt die Tabelle in DATEI statt auf die Standardausgabe („-“: Standardausgabe)", true,
-     [](const std::string& v, ProgramOptions& o) { o.reportOptions.outputPath = path(v); }},
+     "schreibt die Tabelle in DATEI statt auf die Standardausgabe („-“: Standardausgabe), erst "
+     "wenn die Messreihe fertig ist; bis dahin und nach einem Fehler oder Abbruch bleibt eine "
+     "frühere DATEI, wie sie war",
+     true, [](const std::string& v, ProgramOptions& o) { o.reportOptions.outputPath = path(v); }},
     {"--plots", "VERZEICHNIS",
-     "schreibt je Sortiergrad ein Bild als PNG und als SVG (1400 × 1000 Pixel) in das "
-     "Verzeichnis und legt es bei Bedarf an: Vergleiche, Operationen und Laufzeit über der "
-     "Elementanzahl, beide Achsen logarithmisch, eine Linie je Algorithmus; Dateinamen nach dem "
+     "schreibt je Sortiergrad ein Bild als PNG und als SVG (1400 × 1000 Pixel, im SVG die "
+     "Beschriftung als Text) in das Verzeichnis und legt es bei Bedarf an: Vergleiche, "
+     "Operationen und Laufzeit über der Elementanzahl, beide Achsen logarithmisch, eine Spalte "
+     "von Feldern je Familie von Algorithmen, eine Linie je Algorithmus; Dateinamen nach dem "
      "Sortiergrad, etwa unsortiert.png",
      true,
      [](const std::string& v, ProgramOptions& o) { o.reportOptions.plotsDirectory = path(v); }},

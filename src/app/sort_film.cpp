@@ -12,12 +12,11 @@ void playSortFilm(const AlgorithmEntry& entry, const FilmStage& stage) {
     film.setMarkCostMicros(stage.markCostMicros);
     film.setSpeed(filmSettings.speedExponent);
     film.setSoundOn(filmSettings.sound);
-    film.setKeysUsed(filmSettings.keysUsed);
     film.setOwnView(filmSettings.teaching);
     {
         const SortFilmBinding bound(film, &host.lesson());
         entry.sortProcedure(comparisons, operations);
     }
     const gfx::FilmView view = film.view();
-    filmSettings = {view.speed, view.sound, view.keysUsed, view.ownView};
+    filmSettings = {view.speed, view.sound, view.ownView};
 }

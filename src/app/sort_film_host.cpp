@@ -7,7 +7,7 @@
 #include "screen/lesson_picture.h"
 
 gfx::FilmStatus SortFilmHost::status(const gfx::FilmView& view) {
-    return filmStatusText(name_, view);
+    return filmStatusText(name_, view, lessonText_ != nullptr);
 }
 
 std::vector<gfx::FilmCommand> SortFilmHost::input(std::span<const gfx::KeyPress> deviceKeys) {
@@ -28,7 +28,8 @@ bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::FrameBuffer& pixels)
         return false;
     }
     lesson_.showAt(view.mark);
-    drawLessonPicture(lesson_, *lessonText_, filmStatusText(name_, view), pixels);
+    drawLessonPicture(lesson_, *lessonText_, filmStatusText(name_, view, lessonText_ != nullptr),
+                      pixels);
     return true;
 }
 
@@ -37,6 +38,7 @@ bool SortFilmHost::drawView(const gfx::FilmView& view, gfx::CellGrid& cells) {
         return false;
     }
     lesson_.showAt(view.mark);
-    drawLessonCells(lesson_, *lessonText_, filmStatusText(name_, view), cells);
+    drawLessonCells(lesson_, *lessonText_, filmStatusText(name_, view, lessonText_ != nullptr),
+                    cells);
     return true;
 }

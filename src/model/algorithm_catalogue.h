@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/algorithm_colour.h"
 #include "model/algorithm_showing.h"
 #include "model/info_page.h"
 #include "sorts/sort_catalogue.h"
@@ -15,8 +16,9 @@ struct AlgorithmEntry {
     const char* label;        // check box and results row label: the sort's name
     const char* progressText; // progress window text of a timed run
     SortProcedure sortProcedure;
-    InfoPage infoPage;        // information page that describes it
-    const LessonText* lesson; // the steps its teaching view shows; none: no teaching view
+    InfoPage infoPage;          // information page that describes it
+    const LessonText* lesson;   // the steps its teaching view shows; none: no teaching view
+    AlgorithmColour plotColour; // its lines in the growth pictures of the report
 };
 
 // The row of a results block that receives the results of the entry with this bit.
@@ -27,20 +29,41 @@ inline constexpr int resultRowOf(int bit) {
 // What the dialogs add to each sort, one row per procedure of sortCatalogue,
 // in its order.
 inline constexpr auto algorithmShowings = std::to_array<AlgorithmShowing>({
-    {bubbleSort, "Sortiere mit Bubble Sort...", InfoPage::bubbleSort},
-    {bubbleSortOptimized, "Sortiere mit Bubble Sort (optimiert)...", InfoPage::bubbleSort},
-    {rippleSort, "Sortiere mit Ripple Sort...", InfoPage::rippleSort},
-    {shakerSort, "Sortiere mit Shaker Sort...", InfoPage::shakerSort},
-    {quickSortRecursive, "Sortiere mit Quick Sort (rekursiv)...", InfoPage::quickSort},
-    {quickSortIterative, "Sortiere mit Quick Sort (iteraiv)...", InfoPage::quickSort},
-    {insertionSort, "Sortiere mit Insertion Sort...", InfoPage::insertionSort},
-    {selectionSort, "Sortiere mit Selection Sort...", InfoPage::selectionSort},
-    {heapSortTopDown, "Sortiere mit Heap Sort (top-down)...", InfoPage::heapSort},
-    {heapSortBottomUp, "Sortiere mit Heap Sort (bottom-up)...", InfoPage::heapSort},
-    {mergeSortIterative, "Sortiere mit Merge Sort (iterativ)...", InfoPage::mergeSort},
-    {shellSort, "Sortiere mit Shell Sort...", InfoPage::shellSort},
-    {radixExchangeSort, "Sortiere mit Radix Exchange Sort...", InfoPage::radixExchangeSort},
-    {straightRadixSort, "Sortiere mit Straight Radix Sort...", InfoPage::straightRadixSort},
+    {bubbleSort, "Sortiere mit Bubble Sort...", InfoPage::bubbleSort, {31, 78, 156}},
+    {bubbleSortOptimized,
+     "Sortiere mit Bubble Sort (optimiert)...",
+     InfoPage::bubbleSort,
+     {79, 163, 224}},
+    {rippleSort, "Sortiere mit Ripple Sort...", InfoPage::rippleSort, {230, 97, 0}},
+    {shakerSort, "Sortiere mit Shaker Sort...", InfoPage::shakerSort, {214, 160, 0}},
+    {quickSortRecursive,
+     "Sortiere mit Quick Sort (rekursiv)...",
+     InfoPage::quickSort,
+     {26, 127, 55}},
+    {quickSortIterative,
+     "Sortiere mit Quick Sort (iteraiv)...",
+     InfoPage::quickSort,
+     {110, 200, 80}},
+    {insertionSort, "Sortiere mit Insertion Sort...", InfoPage::insertionSort, {192, 40, 40}},
+    {selectionSort, "Sortiere mit Selection Sort...", InfoPage::selectionSort, {240, 128, 128}},
+    {heapSortTopDown, "Sortiere mit Heap Sort (top-down)...", InfoPage::heapSort, {108, 52, 131}},
+    {heapSortBottomUp,
+     "Sortiere mit Heap Sort (bottom-up)...",
+     InfoPage::heapSort,
+     {180, 130, 210}},
+    {mergeSortIterative,
+     "Sortiere mit Merge Sort (iterativ)...",
+     InfoPage::mergeSort,
+     {130, 90, 60}},
+    {shellSort, "Sortiere mit Shell Sort...", InfoPage::shellSort, {225, 30, 140}},
+    {radixExchangeSort,
+     "Sortiere mit Radix Exchange Sort...",
+     InfoPage::radixExchangeSort,
+     {0, 160, 160}},
+    {straightRadixSort,
+     "Sortiere mit Straight Radix Sort...",
+     InfoPage::straightRadixSort,
+     {140, 140, 0}},
 });
 
 static_assert(firstShowingFault<algorithmShowings, sortCatalogue>() !=
@@ -57,9 +80,9 @@ namespace detail {
 constexpr std::array<AlgorithmEntry, algorithmCount> buildAlgorithmCatalogue() {
     std::array<AlgorithmEntry, algorithmCount> catalogue{};
     for (std::size_t bit = 0; bit < catalogue.size(); ++bit) {
-        catalogue[bit] = {sortCatalogue[bit].name, algorithmShowings[bit].progressText,
+        catalogue[bit] = {sortCatalogue[bit].name,      algorithmShowings[bit].progressText,
                           sortCatalogue[bit].procedure, algorithmShowings[bit].infoPage,
-                          sortCatalogue[bit].lesson};
+                          sortCatalogue[bit].lesson,    algorithmShowings[bit].plotColour};
     }
     return catalogue;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/algorithm_colour.h"
 #include "model/info_page.h"
 #include "sorts/sort_catalogue.h"
 
@@ -10,8 +11,9 @@
 // What the dialogs add to one sort of sortCatalogue, keyed by its procedure.
 struct AlgorithmShowing {
     SortProcedure procedure;
-    const char* progressText; // progress window text of a timed run
-    InfoPage infoPage;        // information page that describes it
+    const char* progressText;   // progress window text of a timed run
+    InfoPage infoPage;          // information page that describes it
+    AlgorithmColour plotColour; // related algorithms have related colours
 };
 
 // What is wrong with a table of showings measured against the sorts' table;

@@ -2,12 +2,11 @@
 
 // How films play, kept from one film to the next for one program run: the
 // speed (2 to the power of the exponent, set with + and -), whether the
-// marks sound (--sound, T), whether a film key was used yet, and whether the
-// teaching view is shown (--teaching, L).
+// marks sound (--sound, T) and whether the teaching view is shown
+// (--teaching, L).
 struct FilmSettings {
     int speedExponent = 0;
     bool sound = false;
-    bool keysUsed = false;
     bool teaching = false;
 };
 

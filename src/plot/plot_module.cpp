@@ -1,19 +1,37 @@
 #include "plot/plot_module.h"
 
+#include <cerrno>
 #include <cstring>
 #include <dlfcn.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    return "„" + text + "“";
+// The library the dynamic loader names as missing in its message, if it names
+// one other than the module ("libcairo.so.2: cannot open shared object file").
+std::string missingLibrary(const std::string& loaderMessage, const std::filesystem::path& place) {
+    const std::size_t end = loaderMessage.find(": cannot open shared object file");
+    if (end == std::string::npos) {
+        return {};
+    }
+    const std::string library = loaderMessage.substr(0, end);
+    return library == place.string() ? std::string() : library;
 }
 
-PictureWriter open(const std::filesystem::path& place, std::string& error) {
+PictureEncoder open(const std::filesystem::path& place, PlotModuleFailure& failure) {
+    failure.place = place;
+    if (access(place.c_str(), R_OK) != 0) {
+        failure.kind = PlotModuleFailure::Kind::unreadable;
+        failure.systemError = errno;
+        return {};
+    }
     void* handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        error = "kann das Bildmodul " + quoted(place.string()) + " nicht laden: " + dlerror();
+        const char* message = dlerror();
+        failure.library = missingLibrary(message != nullptr ? message : "", place);
+        failure.kind = failure.library.empty() ? PlotModuleFailure::Kind::notLoadable
+                                               : PlotModuleFailure::Kind::libraryMissing;
         return {};
     }
     void* symbol = dlsym(handle, plotModuleEntryName);
@@ -22,10 +40,10 @@ PictureWriter open(const std::filesystem::path& place, std::string& error) {
     std::memcpy(&entry, &symbol, sizeof entry);
     const PlotModule* module = entry != nullptr ? entry() : nullptr;
     if (module == nullptr || module->version != plotModuleVersion) {
-        error = quoted(place.string()) + " ist nicht das Bildmodul dieser Version von tavi";
+        failure.kind = PlotModuleFailure::Kind::wrongVersion;
         return {};
     }
-    return module->writePictures; // the module stays loaded to the end of the program
+    return module->encodePictures; // the module stays loaded to the end of the program
 }
 
 } // namespace
@@ -41,16 +59,16 @@ std::vector<std::filesystem::path> plotModulePlaces() {
             folder.parent_path() / "lib" / "tavi" / plotModuleFileName};
 }
 
-PictureWriter loadPlotModule(const std::vector<std::filesystem::path>& places, std::string& error) {
-    std::string searched;
+PictureEncoder loadPlotModule(const std::vector<std::filesystem::path>& places,
+                              PlotModuleFailure& failure) {
+    failure = {};
     for (const std::filesystem::path& place : places) {
         std::error_code missing;
         if (std::filesystem::is_regular_file(place, missing)) {
-            return open(place, error);
+            return open(place, failure);
         }
-        searched += (searched.empty() ? "" : ", ") + place.string();
     }
-    error =
-        std::string("das Bildmodul ") + plotModuleFileName + " fehlt (gesucht: " + searched + ")";
+    failure.kind = PlotModuleFailure::Kind::missing;
+    failure.searched = places;
     return {};
 }

@@ -27,3 +27,21 @@ std::string panelTitle(PlotPanel panel) {
 std::string panelAxisLabel(PlotPanel panel) {
     return panel == PlotPanel::time ? "Median eines Laufs" : "Anzahl";
 }
+
+int PlotPicture::groups() const {
+    int groups = 0;
+    for (const PlotSeries& s : series) {
+        groups = std::max(groups, s.group + 1);
+    }
+    return groups;
+}
+
+std::vector<const PlotSeries*> PlotPicture::seriesOf(int group) const {
+    std::vector<const PlotSeries*> members;
+    for (const PlotSeries& s : series) {
+        if (s.group == group) {
+            members.push_back(&s);
+        }
+    }
+    return members;
+}

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // What a growth picture shows, in plain data: it knows nothing of sorting.
-// Three panels (comparisons, operations, time) over the element count, one
-// series per algorithm.
+// Three rows of panels (comparisons, operations, time) over the element count,
+// one column of panels per group of series, one line per series.
 
 enum class PlotPanel { comparisons = 0, operations = 1, time = 2 };
 inline constexpr std::array<PlotPanel, 3> plotPanels{PlotPanel::comparisons, PlotPanel::operations,
@@ -17,6 +18,13 @@ inline constexpr std::array<PlotPanel, 3> plotPanels{PlotPanel::comparisons, Plo
 std::string panelTitle(PlotPanel panel);
 std::string panelAxisLabel(PlotPanel panel);
 
+struct PlotColour {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+    bool operator==(const PlotColour&) const = default;
+};
+
 // A value of 0 has no place on a logarithmic axis; it breaks the line there.
 struct SeriesPoint {
     double count;
@@ -24,8 +32,9 @@ struct SeriesPoint {
 };
 
 struct PlotSeries {
-    int colour;       // the algorithm's colour and mark, 0..13 (its catalogue bit)
-    std::string name; // the legend's text
+    PlotColour colour;                              // of its line, its marks and its legend entry
+    std::string name;                               // the legend's text
+    int group;                                      // the column of panels it is drawn in, from 0
     std::array<std::vector<SeriesPoint>, 3> panels; // by PlotPanel, ascending counts
 
     const std::vector<SeriesPoint>& points(PlotPanel panel) const {
@@ -43,4 +52,8 @@ struct PlotPicture {
 
     // More than one element count: there is growth to show, and guides to compare it with.
     bool severalCounts() const;
+    // The number of columns: one more than the highest group of a series.
+    int groups() const;
+    // The series of a group, in their order.
+    std::vector<const PlotSeries*> seriesOf(int group) const;
 };

@@ -44,7 +44,12 @@ void writeMeasurement(const Measurement& m, std::ostream& out) {
     out << "    {" << naming(m.cell.bit, m.cell.degree) << ", \"elemente\": " << m.cell.count
         << ", \"vergleiche\": " << m.comparisons << ", \"operationen\": " << m.operations
         << ", \"laeufe\": " << m.runs << ", \"median_ns\": " << m.medianNanos
-        << ", \"minimum_ns\": " << m.minimumNanos << "}";
+        << ", \"minimum_ns\": " << m.minimumNanos
+        << ", \"vergleiche_min\": " << m.comparisonRange.least
+        << ", \"vergleiche_max\": " << m.comparisonRange.most
+        << ", \"operationen_min\": " << m.operationRange.least
+        << ", \"operationen_max\": " << m.operationRange.most << ", \"datensaetze\": " << m.dataSets
+        << ", \"methode\": \"" << timingMethodKey(m.method) << "\"}";
 }
 
 void writeGrowth(const Growth& g, std::ostream& out) {

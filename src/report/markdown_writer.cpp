@@ -33,7 +33,8 @@ void writeMarkdownReport(const Report& report, std::ostream& out) {
         out << "- " << line << '\n';
     }
     for (const std::int16_t degree : reportDegrees(report)) {
-        out << "\n## " << degreeHeading(degree) << "\n\n";
+        out << "\n## " << degreeHeading(degree) << "\n\n"
+            << timingMethodText(timingMethodOf(degree)) << "\n\n";
         writeTable(measurementTable(report, degree), out);
         out << '\n';
         writeTable(growthTable(report, degree), out);

@@ -1,6 +1,6 @@
 #include "report/measurement_series.h"
 
-static_assert(timingPasses >= 3, "every measurement times at least 3 runs");
+#include <cstddef>
 
 std::vector<SeriesCell> seriesCells(const ReportOptions& options) {
     std::vector<SeriesCell> cells;
@@ -16,23 +16,37 @@ std::vector<SeriesCell> seriesCells(const ReportOptions& options) {
 
 Report measureSeries(const ReportOptions& options, std::uint32_t seed, RunTimer& timer,
                      const SeriesProgress& progress) {
-    const std::int64_t minNanos = std::int64_t{options.minMs} * 1000000;
-    const TimingRule passRule{(minNanos + timingPasses - 1) / timingPasses, 1};
-    const std::vector<SeriesCell> cells = seriesCells(options);
-    std::vector<Counts> counts(cells.size());
-    std::vector<RunTimes> times(cells.size());
-    const std::size_t steps = cells.size() * timingPasses;
-    for (int pass = 0; pass < timingPasses; ++pass) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
+    const TimingRule rule{std::int64_t{options.minMs} * 1'000'000, minimumRuns};
+    std::vector<CellTiming> timings;
+    for (const SeriesCell& cell : seriesCells(options)) {
+        timings.emplace_back(cell, seed);
+    }
+    std::vector<std::size_t> open(timings.size());
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        open[i] = i;
+    }
+    double shareSum = 0;
+    std::vector<std::size_t> still; // the open cells of the next round
+    still.reserve(open.size());
+    while (!open.empty()) {
+        still.clear();
+        for (const std::size_t i : open) {
+            CellTiming& timing = timings[i];
             if (progress) {
-                progress({pass * cells.size() + i, steps, cells[i], pass + 1});
+                progress({shareSum / double(timings.size()), timing.cell(), timing.runs() + 1});
             }
-            counts[i] = timeCell(cells[i], seed, passRule, timer, times[i]);
+            const double before = timing.share(rule);
+            timing.timeRun(timer);
+            shareSum += timing.share(rule) - before;
+            if (!timing.done(rule)) {
+                still.push_back(i);
+            }
         }
+        open.swap(still);
     }
     Report report{seed, options.minMs, {}, {}};
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        report.measurements.push_back(measurementOf(cells[i], counts[i], times[i]));
+    for (const CellTiming& timing : timings) {
+        report.measurements.push_back(timing.measurement());
     }
     report.growth = growthOf(report.measurements);
     return report;

@@ -5,7 +5,6 @@
 #include "report/report_options.h"
 #include "report/run_timer.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,18 +19,14 @@ struct Report {
     std::vector<Growth> growth;
 };
 
-// The series times in passes over all its cells, each pass with its share of
-// the time: the runs of one measurement are spread over the whole series, so
-// that a short disturbance of the machine (another program on the core, a
-// slower spell of the processor) spoils at most one of its parts.
-inline constexpr int timingPasses = 5;
+// Every measurement times at least this many runs.
+inline constexpr int minimumRuns = 3;
 
-// Where the series stands: before measuring `next` in pass `pass` (from 1).
+// Where the series stands: before run `run` (from 1) of the cell `next`.
 struct SeriesStep {
-    std::size_t done;
-    std::size_t total;
+    double share; // of the whole series done, 0..1
     SeriesCell next;
-    int pass;
+    std::int64_t run;
 };
 
 using SeriesProgress = std::function<void(const SeriesStep& step)>;
@@ -39,10 +34,11 @@ using SeriesProgress = std::function<void(const SeriesStep& step)>;
 // The measurements of the options, in the order they are measured and written.
 std::vector<SeriesCell> seriesCells(const ReportOptions& options);
 
-// Measures every cell of the options on data generated from the seed, in
-// timingPasses passes: each pass sorts every cell once untimed, then times at
-// least 1 run and a timingPasses-th part of minMs (so at least 3 runs and
-// minMs in all). The counts are those of the untimed sorts, equal in every pass.
+// Measures every cell of the options on data generated from the seed. The
+// series goes in rounds: each round times one run of every cell that has not
+// yet done minimumRuns runs and minMs of measuring time, in the order of the
+// cells. So the runs of one cell are spread over the series, and between two
+// of them lie the runs of the others.
 Report measureSeries(const ReportOptions& options, std::uint32_t seed, RunTimer& timer,
                      const SeriesProgress& progress = {});
 

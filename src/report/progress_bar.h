@@ -3,16 +3,18 @@
 #include "report/measurement_series.h"
 #include "report/run_timer.h"
 
-#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 
 // The progress of a measurement series on one terminal line: a bar, the share
-// done, the measurement that runs now and an estimate of the time left.
+// done, an estimate of the time left and the run that comes next.
 class ProgressBar {
   public:
-    // columns: the width of the terminal; the line stays one column short of it.
-    ProgressBar(std::ostream& out, int columns, RunTimer& timer);
+    // columns: the terminal's width now, asked at every redraw, so that the
+    // line follows the terminal when it is made narrower or wider. The line
+    // stays one column short of it.
+    ProgressBar(std::ostream& out, std::function<int()> columns, RunTimer& timer);
 
     // Shows where the series stands, at most ten times a second.
     void show(const SeriesStep& step);
@@ -21,14 +23,14 @@ class ProgressBar {
 
   private:
     std::ostream& out_;
-    int columns_;
+    std::function<int()> columns_;
     RunTimer& timer_;
     std::int64_t startNanos_;
     std::int64_t shownNanos_ = -1;
-    bool shown_ = false;
+    int shownColumns_ = 0; // the width the line was drawn for, 0 when not shown
 };
 
-// The text of the line: "[#######-------------]  35 %  noch etwa 12 s
-// Durchgang 2/5: Heap Sort (top down), unsortiert, 5000 Elemente", cut to
-// columns - 1 characters (the least important part last).
+// The text of the line: "[#######-------------]  35 %  noch etwa 12 s  Lauf 3:
+// Heap Sort (top down), unsortiert, 5000 Elemente", cut to columns - 1
+// characters (the least important part last).
 std::string progressLine(const SeriesStep& step, double elapsedSeconds, int columns);

@@ -13,13 +13,15 @@ struct ReportContext {
     std::ostream& err; // messages
     RunTimer& timer;
     ProgressBar* progress = nullptr; // shown while it measures, if any
-    PictureWriter writePictures;     // needed with a plots directory
+    PictureEncoder encodePictures;   // needed with a plots directory
 };
 
 // tavi --report: measures the series of the options and writes its table (to
-// out, or to the output file) and its pictures. Files and the plots directory
-// are opened before the measuring starts, so a wrong path is reported at once.
-// Returns the exit code: 0, or 1 when a file cannot be written.
+// out, or to the output file) and its pictures. The plots directory is made
+// and every file reserved before the measuring starts, so that a wrong path
+// is reported at once; the files are put in place only when all are complete
+// (report/output_files.h). Returns the exit code: 0, or 1 when a file cannot
+// be written, with a German message on err.
 int runReport(const ReportOptions& options, ReportContext& context);
 
 // The same on the real standard output and error, timed by the steady clock,

@@ -9,14 +9,39 @@
 
 namespace {
 
-PlotSeries& seriesOf(PlotPicture& picture, int bit) {
-    const auto own = std::find_if(picture.series.begin(), picture.series.end(),
-                                  [bit](const PlotSeries& s) { return s.colour == bit; });
-    if (own != picture.series.end()) {
-        return *own;
+PlotColour colourOf(int bit) {
+    const AlgorithmColour& colour = algorithmCatalogue[bit].plotColour;
+    return {colour.red, colour.green, colour.blue};
+}
+
+bool sharePage(int bit, int other) {
+    return algorithmCatalogue[bit].infoPage == algorithmCatalogue[other].infoPage;
+}
+
+// The columns of the algorithms (in catalogue order): at most four a column,
+// and algorithms that share an information page (the two bubble, quick and
+// heap sorts) in the same one.
+std::vector<int> columnsOf(const std::vector<int>& bits) {
+    std::vector<int> columns;
+    int column = 0;
+    int inColumn = 0;
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        const bool pairAhead = i + 1 < bits.size() && sharePage(bits[i], bits[i + 1]);
+        const bool pairBehind = i > 0 && sharePage(bits[i], bits[i - 1]);
+        if (inColumn == maxSeriesPerColumn ||
+            (inColumn == maxSeriesPerColumn - 1 && pairAhead && !pairBehind)) {
+            ++column;
+            inColumn = 0;
+        }
+        columns.push_back(column);
+        ++inColumn;
     }
-    picture.series.push_back({bit, algorithmCatalogue[bit].label, {}});
-    return picture.series.back();
+    return columns;
+}
+
+std::string methodNote(TimingMethod method) {
+    return method == TimingMethod::sameData ? "dieselben Daten in jedem Lauf, davor verdrängt"
+                                            : "ein neuer Datensatz je Lauf, davor verdrängt";
 }
 
 void addMeasurement(PlotSeries& series, const Measurement& m) {
@@ -27,16 +52,30 @@ void addMeasurement(PlotSeries& series, const Measurement& m) {
 }
 
 PlotPicture pictureOf(const Report& report, std::int16_t degree) {
-    PlotPicture picture{plotFileStem(degree),
-                        std::string("Wachstum der Sortierverfahren: Sortiergrad „") +
-                            degreeNames[degree] + "“",
-                        "Seed " + std::to_string(report.seed) +
-                            " · Laufzeit je Messung aus mindestens 3 Läufen und " +
-                            std::to_string(report.minMs) + " ms",
-                        {}};
+    PlotPicture picture{
+        plotFileStem(degree),
+        std::string("Wachstum der Sortierverfahren: Sortiergrad „") + degreeNames[degree] + "“",
+        "Seed " + std::to_string(report.seed) + " · Laufzeit: Median aus mindestens " +
+            std::to_string(minimumRuns) + " Läufen und " + std::to_string(report.minMs) +
+            " ms je Messung, " + methodNote(timingMethodOf(degree)),
+        {}};
+    std::vector<int> bits;
+    for (const Measurement& m : report.measurements) {
+        if (m.cell.degree == degree &&
+            std::find(bits.begin(), bits.end(), m.cell.bit) == bits.end()) {
+            bits.push_back(m.cell.bit);
+        }
+    }
+    std::sort(bits.begin(), bits.end());
+    const std::vector<int> columns = columnsOf(bits);
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        picture.series.push_back(
+            {colourOf(bits[i]), algorithmCatalogue[bits[i]].label, columns[i], {}});
+    }
     for (const Measurement& m : report.measurements) {
         if (m.cell.degree == degree) {
-            addMeasurement(seriesOf(picture, m.cell.bit), m);
+            const auto at = std::find(bits.begin(), bits.end(), m.cell.bit) - bits.begin();
+            addMeasurement(picture.series[static_cast<std::size_t>(at)], m);
         }
     }
     for (PlotSeries& series : picture.series) {

@@ -56,29 +56,52 @@ std::vector<std::string> reportIntroduction(const Report& report) {
     const std::string seed = std::to_string(report.seed);
     return {
         "Messreihe: " + size + ", Seed " + seed + " (wiederholbar mit --seed " + seed + ")",
-        "Zeit: der Sortieraufruf allein, auf frischen Kopien der Daten wiederholt, bis "
+        "Zeit: der Sortieraufruf allein (ohne die Zeit, in der das System andere Programme "
+        "rechnen ließ), Median und Minimum eines Laufs; jede Messung wiederholt ihn, bis "
         "mindestens " +
-            std::to_string(report.minMs) + " ms und 3 Läufe erreicht sind, verteilt auf " +
-            std::to_string(timingPasses) +
-            " Durchgänge durch die Reihe; Median und Minimum eines Laufs",
+            std::to_string(minimumRuns) + " Läufe und " + std::to_string(report.minMs) +
+            " ms Messzeit (die Läufe mit ihrer Vorbereitung) erreicht sind, in Runden durch die "
+            "ganze Reihe",
+        "Jeder Lauf ist ein erstes Sortieren: er sortiert einen neuen Datensatz, wo der "
+        "Sortiergrad welche hat, und vor ihm sortiert das Programm ungemessen " +
+            std::to_string(displacementSorts) + "-mal " + std::to_string(displacementSize) +
+            " Zufallszahlen (verdrängt), damit der Prozessor vergisst, was er an den Läufen "
+            "davor gelernt hat",
+        "Zählung: Vergleiche und Operationen des ersten Datensatzes, wie sie die Auswertung für "
+        "diesen Seed zeigt; Spanne: der kleinste und der größte Wert über alle Datensätze",
         "Wachstum: Steigung von log(Vergleiche + Operationen) und log(Laufzeit) über log(N); "
         "etwa 2 bei N², wenig über 1 bei N log N",
     };
 }
 
+std::string timingMethodText(TimingMethod method) {
+    return method == TimingMethod::sameData
+               ? "Messung: jeder Lauf sortiert dieselben Daten (der Sortiergrad hat keine "
+                 "anderen), davor verdrängt"
+               : "Messung: jeder Lauf sortiert einen neuen Datensatz, davor verdrängt";
+}
+
+std::string countRangeText(const CountRange& range) {
+    if (!range.spread()) {
+        return "–";
+    }
+    return std::to_string(range.least) + "–" + std::to_string(range.most);
+}
+
 ReportTable measurementTable(const Report& report, std::int16_t degree) {
-    ReportTable table{
-        {"Algorithmus", "Elemente", "Vergleiche", "Operationen", "Läufe", "Median", "Minimum"},
-        {false, true, true, true, true, true, true},
-        {}};
+    ReportTable table{{"Algorithmus", "Elemente", "Vergleiche", "Spanne", "Operationen", "Spanne",
+                       "Läufe", "Datensätze", "Median", "Minimum"},
+                      {false, true, true, true, true, true, true, true, true, true},
+                      {}};
     for (const Measurement& m : report.measurements) {
         if (m.cell.degree != degree) {
             continue;
         }
         table.rows.push_back({algorithmCatalogue[m.cell.bit].label, std::to_string(m.cell.count),
-                              std::to_string(m.comparisons), std::to_string(m.operations),
-                              std::to_string(m.runs), durationText(m.medianNanos),
-                              durationText(m.minimumNanos)});
+                              std::to_string(m.comparisons), countRangeText(m.comparisonRange),
+                              std::to_string(m.operations), countRangeText(m.operationRange),
+                              std::to_string(m.runs), std::to_string(m.dataSets),
+                              durationText(m.medianNanos), durationText(m.minimumNanos)});
     }
     return table;
 }

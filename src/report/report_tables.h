@@ -23,5 +23,11 @@ std::string degreeHeading(std::int16_t degree);
 // The lines above the tables: what was measured, the seed and how it was timed.
 std::vector<std::string> reportIntroduction(const Report& report);
 
+// The line under a degree's heading: how its runs were measured.
+std::string timingMethodText(TimingMethod method);
+
+// "1180–1250", or "–" where every data set gave the same count.
+std::string countRangeText(const CountRange& range);
+
 ReportTable measurementTable(const Report& report, std::int16_t degree);
 ReportTable growthTable(const Report& report, std::int16_t degree);

@@ -21,4 +21,4 @@ void writeJsonReport(const Report& report, std::ostream& out);
 void writeReport(const Report& report, ReportFormat format, std::ostream& out);
 
 // The schema version of the JSON output; it changes when a field changes.
-inline constexpr int reportSchemaVersion = 1;
+inline constexpr int reportSchemaVersion = 2;

@@ -1,44 +1,62 @@
 #include "report/run_times.h"
 
 #include <algorithm>
-#include <iterator>
+#include <bit>
 
-void RunTimes::add(std::vector<std::int64_t>& runs) {
-    std::sort(runs.begin(), runs.end());
-    std::vector<std::pair<std::int64_t, int>> pass;
-    for (const std::int64_t run : runs) {
-        if (pass.empty() || pass.back().first != run) {
-            pass.emplace_back(run, 0);
-        }
-        ++pass.back().second;
-        total_ += run;
+namespace {
+
+constexpr int classBits = 8;                          // classes per octave: 2^8
+constexpr std::uint64_t exactBelow = 2U << classBits; // 512 ns
+
+} // namespace
+
+std::uint32_t runTimeClass(std::int64_t nanos) {
+    const auto value = static_cast<std::uint64_t>(std::max<std::int64_t>(nanos, 0));
+    if (value < exactBelow) {
+        return static_cast<std::uint32_t>(value);
     }
-    count_ += static_cast<int>(runs.size());
-    std::vector<std::pair<std::int64_t, int>> merged;
-    std::merge(counted_.begin(), counted_.end(), pass.begin(), pass.end(),
-               std::back_inserter(merged));
-    counted_.clear();
-    for (const auto& [time, times] : merged) {
-        if (!counted_.empty() && counted_.back().first == time) {
-            counted_.back().second += times;
-        } else {
-            counted_.emplace_back(time, times);
-        }
-    }
+    const int octave = std::bit_width(value) - 1 - (classBits + 1); // 0 for 512..1023
+    const std::uint64_t top = value >> (octave + 1);                // the leading 9 bits: 256..511
+    return static_cast<std::uint32_t>(exactBelow + (std::uint64_t(octave) << classBits) +
+                                      (top - (exactBelow >> 1)));
 }
 
-std::int64_t RunTimes::minimum() const {
-    return counted_.empty() ? 0 : counted_.front().first;
+std::int64_t runTimeOfClass(std::uint32_t timeClass) {
+    if (timeClass < exactBelow) {
+        return timeClass;
+    }
+    const std::uint32_t above = timeClass - static_cast<std::uint32_t>(exactBelow);
+    const int octave = static_cast<int>(above >> classBits);
+    const std::uint64_t top = (exactBelow >> 1) + (above & ((1U << classBits) - 1));
+    const std::uint64_t lowest = top << (octave + 1);
+    const std::uint64_t width = std::uint64_t{1} << (octave + 1);
+    return static_cast<std::int64_t>(lowest + (width - 1) / 2);
 }
 
-std::int64_t RunTimes::nth(int n) const {
-    for (const auto& [time, times] : counted_) {
-        if (n < times) {
-            return time;
-        }
-        n -= times;
+void RunTimes::add(std::int64_t nanos) {
+    const std::uint32_t timeClass = runTimeClass(nanos);
+    const auto place = std::lower_bound(classes_.begin(), classes_.end(), timeClass,
+                                        [](const std::pair<std::uint32_t, std::int64_t>& c,
+                                           std::uint32_t key) { return c.first < key; });
+    if (place != classes_.end() && place->first == timeClass) {
+        ++place->second;
+    } else {
+        classes_.insert(place, {timeClass, 1});
     }
-    return counted_.empty() ? 0 : counted_.back().first;
+    minimum_ = count_ == 0 ? nanos : std::min(minimum_, nanos);
+    maximum_ = count_ == 0 ? nanos : std::max(maximum_, nanos);
+    ++count_;
+}
+
+std::int64_t RunTimes::nth(std::int64_t n) const {
+    for (const auto& [timeClass, runs] : classes_) {
+        if (n < runs) {
+            // The runs of the class lie between the least and the most of all.
+            return std::clamp(runTimeOfClass(timeClass), minimum_, maximum_);
+        }
+        n -= runs;
+    }
+    return maximum_;
 }
 
 std::int64_t RunTimes::median() const {

@@ -2,6 +2,7 @@
 
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
+#include "report/shown_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,10 +11,6 @@
 #include <optional>
 
 namespace {
-
-std::string quoted(const std::string& text) {
-    return "„" + text + "“";
-}
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -31,7 +28,7 @@ std::vector<std::string> listItems(const std::string& text) {
         const std::size_t comma = text.find(',', start);
         const std::string item = trimmed(text.substr(start, comma - start));
         if (item.empty()) {
-            throw SelectionError("die Liste " + quoted(text) + " hat einen leeren Eintrag");
+            throw SelectionError("die Liste " + quotedText(text) + " hat einen leeren Eintrag");
         }
         items.push_back(item);
         if (comma == std::string::npos) {
@@ -121,8 +118,8 @@ std::vector<int> parseAlgorithmList(const std::string& text) {
     for (const std::string& item : listItems(text)) {
         const std::optional<int> bit = indexOf(item, names);
         if (!bit) {
-            throw SelectionError("unbekannter Algorithmus " + quoted(item) + " (Nummern 1 bis " +
-                                 std::to_string(algorithmCount) +
+            throw SelectionError("unbekannter Algorithmus " + quotedText(item) +
+                                 " (Nummern 1 bis " + std::to_string(algorithmCount) +
                                  " oder Namen wie in „tavi --help“)");
         }
         bits.push_back(*bit);
@@ -135,7 +132,7 @@ std::vector<std::int16_t> parseDegreeList(const std::string& text) {
     for (const std::string& item : listItems(text)) {
         const std::optional<int> degree = indexOf(item, degreeNames);
         if (!degree) {
-            throw SelectionError("unbekannter Sortiergrad " + quoted(item) +
+            throw SelectionError("unbekannter Sortiergrad " + quotedText(item) +
                                  " (Nummern 1 bis 7 oder Namen wie in „tavi --help“)");
         }
         degrees.push_back(static_cast<std::int16_t>(*degree));
@@ -152,8 +149,8 @@ std::vector<std::int16_t> parseCountList(const std::string& text) {
                 return number && *number == static_cast<unsigned>(n);
             });
         if (known == elementCounts.end()) {
-            throw SelectionError(quoted(item) + " ist keine der Elementanzahlen 50, 100, 300, "
-                                                "600, 1250, 2500, 5000");
+            throw SelectionError(quotedText(item) + " ist keine der Elementanzahlen 50, 100, 300, "
+                                                    "600, 1250, 2500, 5000");
         }
         counts.push_back(*known);
     }
@@ -163,7 +160,7 @@ std::vector<std::int16_t> parseCountList(const std::string& text) {
 std::uint32_t parseSeed(const std::string& text) {
     const auto number = decimal(text);
     if (!number || *number > std::numeric_limits<std::uint32_t>::max()) {
-        throw SelectionError(quoted(text) + " ist keine ganze Zahl von 0 bis 4294967295");
+        throw SelectionError(quotedText(text) + " ist keine ganze Zahl von 0 bis 4294967295");
     }
     return static_cast<std::uint32_t>(*number);
 }
@@ -171,7 +168,7 @@ std::uint32_t parseSeed(const std::string& text) {
 int parseMinMs(const std::string& text) {
     const auto number = decimal(text);
     if (!number || *number > 600000) {
-        throw SelectionError(quoted(text) + " ist keine ganze Zahl von 0 bis 600000");
+        throw SelectionError(quotedText(text) + " ist keine ganze Zahl von 0 bis 600000");
     }
     return static_cast<int>(*number);
 }
@@ -186,5 +183,5 @@ ReportFormat parseFormat(const std::string& text) {
             return format;
         }
     }
-    throw SelectionError(quoted(text) + " ist keines der Formate text, markdown, csv, json");
+    throw SelectionError(quotedText(text) + " ist keines der Formate text, markdown, csv, json");
 }

@@ -27,6 +27,11 @@ int put(gfx::CellGrid& cells, int column, int line, const std::string& text, int
     return column;
 }
 
+// Those of the items that fit in that many columns, joined by " · ".
+std::string fittingLine(const std::vector<gfx::StatusItem>& items, int columns) {
+    return gfx::joinedItems(gfx::fittingItems(items, " · ", columns), " · ");
+}
+
 // The elements a column of the bars stands for, [first, last].
 struct ColumnElements {
     int first;
@@ -122,8 +127,10 @@ void drawLessonCells(const LessonModel& model, const LessonText& text,
         put(cells, 0, 0, status.name, lessonColour::text);
         return;
     }
+    const int columns = cells.size().columns;
     const int column = put(cells, 1, 0, status.name, lessonColour::text);
-    put(cells, column + 3, 0, statusItemsLine(status), lessonColour::compared);
+    put(cells, column + 3, 0, fittingLine(status.items, columns - column - 4),
+        lessonColour::compared);
     const int free = lines - fixedLines;
     const int barLines = std::max(3, std::min(free / 2, free - text.lineCount()));
     const int stepLines = free - barLines;
@@ -131,5 +138,5 @@ void drawLessonCells(const LessonModel& model, const LessonText& text,
     drawLegend(cells, text, barLines + 2);
     const int after = drawSteps(cells, model, text, barLines + 3, stepLines);
     put(cells, 1, std::min(after, lines - 2), variablesLine(model, text), lessonColour::compared);
-    put(cells, 1, lines - 1, status.help, lessonColour::dimText);
+    put(cells, 1, lines - 1, fittingLine(status.keys, columns - 2), lessonColour::dimText);
 }

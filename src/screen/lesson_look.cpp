@@ -122,12 +122,3 @@ std::string variablesLine(const LessonModel& model, const LessonText& text) {
     }
     return line;
 }
-
-std::string statusItemsLine(const gfx::FilmStatus& status) {
-    std::string line;
-    for (const std::string& item : status.items) {
-        line += line.empty() ? "" : " · ";
-        line += item;
-    }
-    return line;
-}

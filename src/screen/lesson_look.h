@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/display/film_status.h"
 #include "screen/lesson_model.h"
 #include "screen/lesson_text.h"
 
@@ -48,5 +47,3 @@ std::vector<LegendEntry> legendOf(const LessonText& text);
 
 // "i = 3   j = 7   v = 250": the variables told so far.
 std::string variablesLine(const LessonModel& model, const LessonText& text);
-// "Vergleiche 12 · Operationen 34 · Schritt 56 · ×2 · Pause": the status's items.
-std::string statusItemsLine(const gfx::FilmStatus& status);

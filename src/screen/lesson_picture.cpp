@@ -39,6 +39,16 @@ int write(gfx::Canvas& canvas, int x, int y, std::string_view text, int size, in
     return canvas.textHeight();
 }
 
+// Those of the items that fit in the picture's width at the text size,
+// joined by " · ".
+std::string fittingLine(gfx::Canvas& canvas, const std::vector<gfx::StatusItem>& items, int width) {
+    canvas.setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, textSize);
+    const auto fits = [&](const std::string& line) {
+        return canvas.textWidth(strokeText(line)) <= width - 2 * margin;
+    };
+    return gfx::joinedItems(gfx::fittingItems(items, " · ", fits), " · ");
+}
+
 void drawBars(gfx::Canvas& canvas, const LessonModel& model, const LessonText& text, int top,
               int bottom, int width) {
     const int count = model.count();
@@ -111,7 +121,9 @@ void drawLessonPicture(const LessonModel& model, const LessonText& text,
     const int height = picture.height();
     int y = margin;
     y += write(canvas, margin, y, status.name, titleSize, lessonColour::text) + 2;
-    y += write(canvas, margin, y, statusItemsLine(status), textSize, lessonColour::compared) + 4;
+    y += write(canvas, margin, y, fittingLine(canvas, status.items, width), textSize,
+               lessonColour::compared) +
+         4;
     canvas.setTextStyle(gfx::Font::small, gfx::TextDirection::horizontal, textSize);
     const int lineHeight = canvas.textHeight();
     const int helpTop = height - margin - lineHeight;
@@ -120,5 +132,6 @@ void drawLessonPicture(const LessonModel& model, const LessonText& text,
     y = barsBottom + bandHeight + 6;
     y += drawLegend(canvas, text, y, width) + 6;
     drawSteps(canvas, model, text, y, helpTop - 4, width);
-    write(canvas, margin, helpTop, status.help, textSize, lessonColour::dimText);
+    write(canvas, margin, helpTop, fittingLine(canvas, status.keys, width), textSize,
+          lessonColour::dimText);
 }

@@ -156,8 +156,6 @@ TEST(CommandLineTest, TheReportDefaultsAreTheWholeSeries) {
     EXPECT_EQ(o.format, ReportFormat::text);
     EXPECT_EQ(o.outputPath, "");
     EXPECT_EQ(o.plotsDirectory, "");
-    EXPECT_EQ(parsed({"--report", "--seed", "1", "--seed", "2"}).options.reportOptions.seed, 2U)
-        << "the last one counts";
 }
 
 TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
@@ -187,6 +185,27 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
         {{"--report", "--output", ""}, "tavi: ungültiger Wert für --output: der Pfad ist leer"},
         {{"--format", "csv"}, "tavi: --format gilt nur zusammen mit --report\n"},
         {{"--seed", "1", "--plots", "p"}, "tavi: --seed gilt nur zusammen mit --report\n"},
+        // an option given twice: no silent winner
+        {{"--report", "--seed", "1", "--seed", "2"}, "tavi: --seed ist mehrfach angegeben\n"},
+        {{"--report", "--min-ms=5", "--min-ms", "5"}, "tavi: --min-ms ist mehrfach angegeben\n"},
+        {{"--report", "--report"}, "tavi: --report ist mehrfach angegeben\n"},
+        {{"--sound", "--sound"}, "tavi: --sound ist mehrfach angegeben\n"},
+        // help and version are no way around a word that is no option of tavi
+        {{"--version", "--foo"}, "tavi: unbekannte Option „--foo“\n"},
+        {{"--foo", "--version"}, "tavi: unbekannte Option „--foo“\n"},
+        {{"--help", "bar"}, "tavi: unerwartetes Argument „bar“\n"},
+        // "--" ends the options; tavi takes no arguments after it
+        {{"--", "--report"}, "tavi: unerwartetes Argument „--report“\n"},
+        {{"--report", "--", "x"}, "tavi: unerwartetes Argument „x“\n"},
+        {{"--", "--"}, "tavi: unerwartetes Argument „--“\n"},
+        // what comes from outside is shown, never acted on by the terminal
+        {{"--report", "--format", "\x1b]0;pwned\a\x1b[2J"},
+         "tavi: ungültiger Wert für --format: „\\e]0;pwned\\x07\\e[2J“ ist keines der Formate"},
+        {{"--\x1b[2J"}, "tavi: unbekannte Option „--\\e[2J“\n"},
+        {{"--report", "--algorithms",
+          "1,\x9b"
+          "31m"},
+         "tavi: ungültiger Wert für --algorithms: unbekannter Algorithmus „\\x9b31m“"},
     };
     std::string usageAfterMessage = "\n";
     usageAfterMessage += usageText();
@@ -200,6 +219,17 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
         EXPECT_TRUE(holds(line.errors, usageAfterMessage));
         EXPECT_TRUE(holds(line.errors, "„tavi --help“"));
     }
+}
+
+TEST(CommandLineTest, ADoubleDashEndsTheOptions) {
+    EXPECT_EQ(parsed({"--"}).action, CommandLine::Action::startDialog);
+    EXPECT_EQ(parsed({"--report", "--"}).action, CommandLine::Action::runReport);
+    EXPECT_EQ(parsed({"--sound", "--"}).errors, "");
+}
+
+TEST(CommandLineTest, HelpAndVersionGoFirstBeforeWrongValuesAndRepeats) {
+    EXPECT_EQ(parsed({"--report", "--seed", "1", "--seed", "2", "--help"}).exitCode, 0);
+    EXPECT_EQ(parsed({"--report", "--counts", "7", "--version"}).output, versionText() + "\n");
 }
 
 TEST(CommandLineTest, TheUsageShowsEveryCall) {

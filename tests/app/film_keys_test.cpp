@@ -2,6 +2,9 @@
 #include "app/film_keys.h"
 #include "app/film_status_text.h"
 #include "app/sort_film_host.h"
+#include "model/algorithm_catalogue.h"
+#include "platform/terminal_film/terminal_film_status_line.h"
+#include "platform/text/utf8.h"
 #include "support/memory_backend.h"
 
 #include <algorithm>
@@ -111,23 +114,31 @@ TEST(FilmKeys, TheFilmsHostGivesItsCommandsAndOtherInputToTheApplicationInItsOrd
     EXPECT_EQ(app.getEvent().character, 0u) << "then the backend's: its used-up script's Esc";
 }
 
-TEST(FilmStatusText, CountsStepSpeedPauseAndNoticeUnderTheAlgorithmsName) {
+std::vector<std::string> textsOf(const std::vector<gfx::StatusItem>& items) {
+    std::vector<std::string> texts;
+    for (const gfx::StatusItem& item : items) {
+        texts.push_back(item.text);
+    }
+    return texts;
+}
+
+TEST(FilmStatusText, NameCountsStepAndKeysFromTheFilmsStart) {
     gfx::FilmView view;
     view.step = 89;
     view.counts = {1234, 567};
-    const gfx::FilmStatus plain = filmStatusText("Bubble Sort", view);
-    EXPECT_EQ(gfx::statusLine(plain), "Bubble Sort – Vergleiche 1234 – Operationen 567 – "
-                                      "Schritt 89   (P Pause · ←/→ Schritt · +/− Tempo)");
-    EXPECT_FALSE(plain.wanted);
+    EXPECT_EQ(gfx::statusLine(filmStatusText("Bubble Sort", view, false)),
+              "Bubble Sort – Vergleiche 1234 – Operationen 567 – Schritt 89   "
+              "(P Pause · ←/→ Schritt · +/− Tempo · T Ton)");
+    EXPECT_EQ(textsOf(filmStatusText("Quick Sort (rekursiv)", view, true).keys),
+              (std::vector<std::string>{"P Pause", "←/→ Schritt", "+/− Tempo", "T Ton",
+                                        "L Lehransicht"}));
     view.speed = -1;
     view.paused = true;
-    view.keysUsed = true;
-    const gfx::FilmStatus held = filmStatusText("Bubble Sort", view);
-    EXPECT_EQ(held.items, (std::vector<std::string>{"Vergleiche 1234", "Operationen 567",
-                                                    "Schritt 89", "×½", "Pause"}));
-    EXPECT_TRUE(held.wanted);
+    EXPECT_EQ(textsOf(filmStatusText("Bubble Sort", view, false).items),
+              (std::vector<std::string>{"Vergleiche 1234", "Operationen 567", "Schritt 89", "×½",
+                                        "Pause"}));
     view.notice = gfx::FilmNotice::oldestStep;
-    EXPECT_EQ(filmStatusText("Heap Sort (top down)", view).items.back(),
+    EXPECT_EQ(filmStatusText("Heap Sort (top down)", view, false).items.back().text,
               "Kein älterer Schritt gespeichert");
 }
 
@@ -135,10 +146,9 @@ TEST(FilmStatusText, WhileSoundIsOnItSaysSoOrWhyTheFilmIsSilent) {
     gfx::FilmView view;
     view.step = 3;
     view.sound = true;
-    const gfx::FilmStatus on = filmStatusText("Shell Sort", view);
-    EXPECT_EQ(gfx::statusLine(on), "Shell Sort – Vergleiche 0 – Operationen 0 – Schritt 3 – "
-                                   "Ton an   (P Pause · ←/→ Schritt · +/− Tempo · T Ton)");
-    EXPECT_TRUE(on.wanted) << "from the film's start, before any key";
+    EXPECT_EQ(gfx::statusLine(filmStatusText("Shell Sort", view, false)),
+              "Shell Sort – Vergleiche 0 – Operationen 0 – Schritt 3 – Ton an   "
+              "(P Pause · ←/→ Schritt · +/− Tempo · T Ton)");
     const struct {
         gfx::SoundFault fault;
         const char* note;
@@ -150,15 +160,66 @@ TEST(FilmStatusText, WhileSoundIsOnItSaysSoOrWhyTheFilmIsSilent) {
     };
     for (const auto& f : faults) {
         view.soundFault = f.fault;
-        const gfx::FilmStatus silent = filmStatusText("Shell Sort", view);
-        EXPECT_EQ(silent.items.back(), f.note);
-        EXPECT_EQ(std::count(silent.items.begin(), silent.items.end(), "Ton an"), 0);
+        const std::vector<std::string> items =
+            textsOf(filmStatusText("Shell Sort", view, false).items);
+        EXPECT_EQ(items.back(), f.note);
+        EXPECT_EQ(std::count(items.begin(), items.end(), "Ton an"), 0);
     }
     // Switched off: the status is the plain program's again.
     view.sound = false;
     gfx::FilmView plain;
     plain.step = 3;
-    EXPECT_EQ(filmStatusText("Shell Sort", view), filmStatusText("Shell Sort", plain));
+    EXPECT_EQ(filmStatusText("Shell Sort", view, false),
+              filmStatusText("Shell Sort", plain, false));
+}
+
+// Whether the line, blanks at its end cut off, is the parts in their order
+// with some of them left out, joined by the separator: no part cut.
+bool isWholePartsOf(std::u32string line, const std::vector<std::string>& parts,
+                    const std::u32string& separator) {
+    line.erase(line.find_last_not_of(U' ') + 1);
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::u32string text = (at == 0 ? U"" : separator) + decodeUtf8(part);
+        if (line.compare(at, text.size(), text) == 0 &&
+            (at + text.size() == line.size() ||
+             line.compare(at + text.size(), separator.size(), separator) == 0)) {
+            at += text.size();
+        }
+    }
+    return at == line.size();
+}
+
+TEST(FilmStatusText, TheLongestStatusFitsEveryTerminalWidthInWholeItems) {
+    gfx::FilmView view;
+    view.step = 9999999;
+    view.counts = {179700, 359400};
+    view.speed = -4;
+    view.paused = true;
+    view.notice = gfx::FilmNotice::oldestStep;
+    view.sound = true;
+    view.soundFault = gfx::SoundFault::broken;
+    for (const AlgorithmEntry& entry : algorithmCatalogue) {
+        const gfx::FilmStatus status = filmStatusText(entry.label, view, true);
+        std::vector<std::string> parts{status.name};
+        for (const std::string& text : textsOf(status.items)) {
+            parts.push_back(text);
+        }
+        for (int columns = 80; columns <= 200; ++columns) {
+            const std::u32string line = gfx::terminalStatusText(status, columns);
+            const std::u32string keys = gfx::terminalKeysText(status, columns);
+            ASSERT_EQ(line.size(), static_cast<std::size_t>(columns));
+            ASSERT_TRUE(isWholePartsOf(line, parts, U" – ")) << entry.label << " " << columns;
+            ASSERT_TRUE(isWholePartsOf(keys, textsOf(status.keys), U" · ")) << columns;
+            ASSERT_NE(line.find(U"Pause – Kein älterer Schritt gespeichert"), std::u32string::npos)
+                << "held and the notice stay at every width";
+        }
+        EXPECT_TRUE(gfx::terminalKeysText(status, 80)
+                        .starts_with(U"P Pause · ←/→ Schritt · +/− Tempo · T Ton · L Lehransicht"))
+            << "every key at 80";
+        EXPECT_NE(gfx::terminalStatusText(status, 200).find(U"Kein Ton"), std::u32string::npos)
+            << "all of it at 200";
+    }
 }
 
 TEST(FilmStatusText, SpeedsFromOneSixteenthToSixteen) {

@@ -19,6 +19,7 @@ namespace {
 struct StepTimer final : RunTimer {
     std::int64_t now = 0;
     std::int64_t nowNanos() override { return now += 1000; }
+    std::int64_t threadCpuNanos() override { return now; }
 };
 
 // "Auswertung" after a run of all fourteen algorithms with the program's data,

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Film keys in the terminal film (no display, as over SSH): 50 elements
-# "umgekehrt sortiert" with Bubble Sort. P holds the film and brings up the
-# status in the last two lines; three steps forward change the picture and
+# "umgekehrt sortiert" with Bubble Sort. The last two lines show the name,
+# the counts and the film keys from the film's first frame; P holds the film;
+# three steps forward change the picture and
 # three steps back bring back exactly the picture of three steps before, with
 # its counts; + and - change the speed shown; P again lets the film go on,
 # and the results dialog shows the counts of a film without keys.
@@ -71,13 +72,18 @@ e2e_keys Enter
 until e2e_screen | grep -q $'\xe2\xa3'; do sleep 0.05; done # braille: the film plays
 # Stopped while the film surely plays, the program takes the P when it goes on.
 e2e_freeze_within "$(film_ms 1 50)" "before the first film key"
-e2e_expect_no_screen "Schritt" "no status before a film key"
+case "$(status)" in
+"Bubble Sort – Vergleiche "*" – Schritt "*) ;;
+*) e2e_fail "the name and the counts from the first frame: \"$(status)\"" ;;
+esac
+keys="P Pause · ←/→ Schritt · +/− Tempo · T Ton · L Lehransicht"
+e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "$keys" "the keys from the first frame"
 
 # --- pause and steps -----------------------------------------------------------------
 e2e_type p
 e2e_thaw
 wait_for_status "Pause"
-e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo" "key help"
+e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "$keys" "key help"
 held=$(shown_step)
 [ -n "$held" ] && [ "$held" -ge 1 ] || e2e_fail "no step in the status: \"$(status)\""
 steady_picture "$E2E_DIR/held.txt"

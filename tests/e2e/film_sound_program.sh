@@ -41,7 +41,7 @@ disk() { echo "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$E2E_DIR/$1.raw"; }
 # --- sound on from the start ---------------------------------------------------------
 start_held_film "$(disk quick)" "$QUICK_ROW"
 e2e_wait_for "Ton an"
-e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo · T Ton" "key help"
+e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo · T Ton · L Lehransicht" "key help"
 e2e_type p
 expect_results "with sound" 50 "$QUICK_ROW"
 sound_analysis "$E2E_DIR/quick.raw" >"$E2E_DIR/quick.heard"
@@ -59,7 +59,10 @@ pressed=$(e2e_now_ms)
 e2e_type t
 e2e_wait_gone "Ton an"
 off_after=$(($(e2e_now_ms) - pressed))
-e2e_expect_eq "$(e2e_line 24 | sed 's/ *$//')" "P Pause · ←/→ Schritt · +/− Tempo" "key help without sound"
+case "$(e2e_line 24)" in
+"P Pause · ←/→ Schritt · +/− Tempo · T Ton"*) ;;
+*) e2e_fail "key help without sound: \"$(e2e_line 24)\"" ;;
+esac
 e2e_type p
 expect_results "sound switched off" 50 9
 sound_analysis "$E2E_DIR/heap.raw" >"$E2E_DIR/heap.heard"
@@ -87,8 +90,8 @@ expect_clean_end "without audio device"
 # --- without --sound, nothing of it --------------------------------------------------
 start_film "$(disk plain)" "$QUICK_ROW" " "
 sleep 0.5
-e2e_expect_no_screen "Schritt" "without --sound: no status before a film key"
-e2e_expect_no_screen "Ton" "without --sound"
+e2e_expect_no_screen "Ton an" "without --sound"
+e2e_expect_no_screen "Kein Ton" "without --sound"
 expect_results "without --sound" 50 "$QUICK_ROW"
 [ -e "$E2E_DIR/plain.raw" ] && e2e_fail "without --sound an audio device was opened"
 expect_clean_end "without --sound"

@@ -85,11 +85,12 @@ play_shell() {
     printf '\033[H\033[2J[1]+  Stopped  tavi\nPROMPT> fg\n' >"$(e2e_tty)"
 }
 
-# axis_lines: the lines with the terminal film's vertical axis (column 7 at 80x25).
+# axis_lines: the lines with the terminal film's vertical axis (column 9 at
+# 80x25, above the status).
 axis_lines() {
     local line count=0
     while IFS= read -r line; do
-        [ "${line:7:1}" = "⡇" ] && count=$((count + 1))
+        [ "${line:9:1}" = "⢸" ] && count=$((count + 1))
     done < <(e2e_screen)
     echo "$count"
 }

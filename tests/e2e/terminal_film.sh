@@ -1,9 +1,9 @@
 #!/bin/bash
 # The film in the terminal when no window can be opened, as a user over SSH
 # sees it (tmux, no display): 50 elements "umgekehrt sortiert" (the longest
-# film of Bubble Sort at 50 elements: 1225 swaps of 10 ms) take the whole
-# terminal as braille dots, yellow axes and red and green marks, no frame of
-# the text screen; a resize during the film draws it afresh at the new size;
+# film of Bubble Sort at 50 elements: 1225 swaps of 10 ms) take the
+# terminal above the film's two status lines as braille dots, yellow axes and
+# red and green marks, no frame of the text screen; a resize during the film draws it afresh at the new size;
 # then (the rest played at 16 times the speed) the results dialog stands
 # centred in the resized terminal.
 # $1: the tavi binary.
@@ -75,15 +75,15 @@ e2e_mark
 e2e_keys Enter
 
 # --- the film at 120x40 ------------------------------------------------------------
-# 213x160 dots (3 pixels a dot) in 107 columns from column 6: the vertical
-# axis is the right half of column 7, the horizontal axis the top dots of the
-# last line.
+# 38 lines above the two of the status, 152 dots high (3.2 pixels a dot):
+# the vertical axis is the right half of column 10, the horizontal axis the
+# top dots of the picture's last line.
 wait_for_braille 200 "film at 120x40"
 e2e_freeze_within "$film_length" "film at 120x40"
 expect_no_text_screen "film at 120x40"
-axis_lines=$(lines_with ⢸ 7)
-[ "$axis_lines" -ge 30 ] || e2e_fail "vertical axis: only $axis_lines lines with ⢸ in column 7"
-bottom_axis=$(e2e_line 39 | grep -o '⠉' | wc -l)
+axis_lines=$(lines_with ⢸ 10)
+[ "$axis_lines" -ge 30 ] || e2e_fail "vertical axis: only $axis_lines lines with ⢸ in column 10"
+bottom_axis=$(e2e_line 37 | grep -o '⠉' | wc -l)
 [ "$bottom_axis" -ge 80 ] || e2e_fail "horizontal axis: only $bottom_axis ⠉ in the last line"
 expect_colour 93 "yellow axes and title"
 expect_colour 91 "light red marks"
@@ -98,17 +98,17 @@ expect_colour 92 "light green marks of the swaps"
 [ -n "${TERMINAL_FILM_SHOT:-}" ] && e2e_screen_colours >"$TERMINAL_FILM_SHOT"
 
 # --- resized during the film ------------------------------------------------------
-# 133x100 dots (4.8 pixels a dot) in 67 columns: the horizontal axis is the
-# second dots of the last line.
+# 23 lines above the status, 92 dots high: the horizontal axis is the third
+# dots of the picture's last line.
 e2e_resize 80 25
 e2e_thaw
 for _ in $(seq 100); do
-    [ "$(widest_line)" -le 80 ] && [ "$(e2e_line 24 | grep -o '⠒' | wc -l)" -ge 50 ] && break
+    [ "$(widest_line)" -le 80 ] && [ "$(e2e_line 22 | grep -o '⠤' | wc -l)" -ge 50 ] && break
     sleep 0.05
 done
 e2e_freeze_within "$film_length" "film at 80x25"
 e2e_expect_eq "$(e2e_size)" "80 25" "size after resizing"
-bottom_axis=$(e2e_line 24 | grep -o '⠒' | wc -l)
+bottom_axis=$(e2e_line 22 | grep -o '⠤' | wc -l)
 [ "$bottom_axis" -ge 50 ] || e2e_fail "horizontal axis at 80x25: only $bottom_axis ⠒ in the last line"
 wait_for_braille 100 "film at 80x25"
 expect_no_text_screen "film at 80x25"

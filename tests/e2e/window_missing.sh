@@ -34,7 +34,7 @@ run_without() {
     e2e_keys M-s
     e2e_wait_for "$2" 5
     e2e_freeze_within "$(film_ms 1 50)" "$1"
-    e2e_expect_text 0 24 "${2:0:30}" "$1: the note in the last line"
+    e2e_expect_text 0 22 "${2:0:30}" "$1: the note in the line above the status"
     expect_braille "$1"
     e2e_expect_eq "$(x_film_window)" "" "$1: no window"
     e2e_type "++++"

@@ -14,7 +14,7 @@ constexpr auto threeSorts = std::to_array<SortEntry>({
 });
 
 constexpr AlgorithmShowing rowOf(SortProcedure procedure) {
-    return {procedure, "Sortiere mit ...", InfoPage::general};
+    return {procedure, "Sortiere mit ...", InfoPage::general, {0, 0, 0}};
 }
 
 constexpr std::array inOrder{rowOf(bubbleSort), rowOf(shellSort), rowOf(heapSortTopDown)};

@@ -6,7 +6,9 @@ section OPTIONEN, and every entry there an option of the help; the page's
 title line must name the version tavi --version prints. The algorithms that
 the entry of --algorithms names, with their numbers, must be those of the
 help's list, which the program prints from its table; where the page says how
-many there are, in digits or in words, it must say what the help says.
+many there are, in digits or in words, it must say what the help says. The
+keys of the help's block "Tasten während eines Films" must be the entries of
+the page's subsection "Filme", and the other way round.
 
     check_manual_page.py --tavi build/test/tavi --page docs/tavi.1
 """
@@ -165,6 +167,43 @@ def algorithm_failures(help_text, page):
     return failures + count_failures(page, entry, len(in_help), word[1])
 
 
+def key_symbols(tag):
+    """The keys a tag names, "+, -" and "+ −" alike: {"+", "-"}."""
+    return frozenset(tag.replace("−", "-").replace(",", " ").split())
+
+
+def help_film_keys(help_text):
+    """The key column of the help's block "Tasten während eines Films"."""
+    block = help_text.partition("\nTasten während eines Films")[2].split("\n\n", 1)[0]
+    keys = [key_symbols(re.split(r"\s{2,}", line.strip())[0])
+            for line in block.splitlines() if line.startswith("  ")]
+    if not keys:
+        sys.exit("tavi --help shows no block \"Tasten während eines Films\"")
+    return keys
+
+
+def page_film_keys(page):
+    """The tags of the .TP entries in the page's subsection "Filme"."""
+    keys = []
+    lines = page.splitlines()
+    in_section = False
+    for number, line in enumerate(lines):
+        if line.startswith(".SH") or line.startswith(".SS"):
+            in_section = line == ".SS Filme"
+        elif in_section and line == ".TP" and number + 1 < len(lines):
+            keys.append(key_symbols(plain(lines[number + 1])))
+    return keys
+
+
+def film_key_failures(help_text, page):
+    in_help = help_film_keys(help_text)
+    in_page = page_film_keys(page)
+    failures = [f"tavi --help lists the film key {' '.join(sorted(k))}, the manual page does not"
+                for k in in_help if k not in in_page]
+    return failures + [f"the manual page lists the film key {' '.join(sorted(k))}, "
+                       f"tavi --help does not" for k in in_page if k not in in_help]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tavi", required=True)
@@ -185,12 +224,13 @@ def main():
         failures.append(f"the manual page is of \"{page_version(page)}\", the program is "
                         f"\"{version}\": update its .TH line")
     failures += algorithm_failures(help_text, page)
+    failures += film_key_failures(help_text, page)
     for failure in failures:
         print(f"{args.page}: {failure}")
     if failures:
         sys.exit(1)
-    print(f"{len(in_help)} options and {len(help_algorithms(help_text))} algorithms in both, "
-          f"version {version}")
+    print(f"{len(in_help)} options, {len(help_algorithms(help_text))} algorithms and "
+          f"{len(help_film_keys(help_text))} film keys in both, version {version}")
 
 
 if __name__ == "__main__":

@@ -32,6 +32,10 @@ CASES = [
     ("the count in the dialog's choice", "der vierzehn Algorithmen", "der dreizehn Algorithmen",
      '"der dreizehn Algorithmen"'),
     ("the count in digits", "(14 Algorithmen", "(15 Algorithmen", '"(15 Algorithmen"'),
+    ("a film key missing", ".TP\n.B L\nschaltet die Lehransicht", "schaltet die Lehransicht",
+     "tavi --help lists the film key L, the manual page does not"),
+    ("a film key the program lacks", ".TP\n.B T\n", ".TP\n.B Q\nbeendet.\n.TP\n.B T\n",
+     "the manual page lists the film key Q, tavi --help does not"),
 ]
 
 

@@ -51,11 +51,13 @@ class FilmControlsTest : public testing::Test {
         scripted.host.statusOf = stepStatus;
     }
 
-    // The step as the status's one item, wanted while the film is held.
+    // The step as the status's first item, "held" after it while the film is held.
     static gfx::FilmStatus stepStatus(const gfx::FilmView& view) {
         gfx::FilmStatus status;
-        status.items = {std::to_string(view.step)};
-        status.wanted = view.paused;
+        status.items = {{std::to_string(view.step)}};
+        if (view.paused) {
+            status.items.push_back({"held"});
+        }
         return status;
     }
 
@@ -216,16 +218,21 @@ TEST_F(FilmControlsTest, AStepBackBeyondTheFirstStepIsRefusedWithANotice) {
     };
     scripted.script.at(2, FilmCommand::pauseResume)
         .then(FilmCommand::stepBack, 3)
+        .then(FilmCommand::faster)
+        .then(FilmCommand::stepBack)
         .then(FilmCommand::stepForward)
         .then(FilmCommand::pauseResume);
     play();
-    ASSERT_GE(heldViews.size(), 5u);
+    ASSERT_GE(heldViews.size(), 7u);
     EXPECT_EQ(heldViews[1].step, 2);
     EXPECT_EQ(heldViews[2].step, 1);
     EXPECT_EQ(heldViews[3].step, 1);
     EXPECT_EQ(heldViews[3].notice, gfx::FilmNotice::oldestStep);
-    EXPECT_EQ(heldViews[4].step, 2);
-    EXPECT_EQ(heldViews[4].notice, gfx::FilmNotice::none) << "the next key clears the notice";
+    EXPECT_EQ(heldViews[4].speed, 1);
+    EXPECT_EQ(heldViews[4].notice, gfx::FilmNotice::none) << "any next key clears the notice";
+    EXPECT_EQ(heldViews[5].notice, gfx::FilmNotice::oldestStep);
+    EXPECT_EQ(heldViews[6].step, 2);
+    EXPECT_EQ(heldViews[6].notice, gfx::FilmNotice::none);
 }
 
 TEST_F(FilmControlsTest, ResumingAfterStepsBackGoesOnFromTheLiveStep) {
@@ -272,18 +279,18 @@ TEST_F(FilmControlsTest, TheStatusChangesAtMostOnceAFrameAndShowsTheHeldStep) {
     play();
     const auto& statuses = scripted.record.statuses;
     ASSERT_GE(statuses.size(), 3u);
-    EXPECT_EQ(statuses.front().second.items, std::vector<std::string>{"0"});
+    EXPECT_EQ(statuses.front().second.items, std::vector<gfx::StatusItem>{{"0"}});
     for (std::size_t i = 1; i < statuses.size(); ++i) {
         EXPECT_NE(statuses[i].second, statuses[i - 1].second) << "only changes are shown";
     }
     std::vector<std::string> heldSteps;
     for (const auto& [time, status] : statuses) {
-        if (status.wanted) {
-            heldSteps.push_back(status.items[0]);
+        if (status.items.size() > 1) {
+            heldSteps.push_back(status.items[0].text);
         }
     }
     EXPECT_EQ(heldSteps, (std::vector<std::string>{"25", "24"}));
-    EXPECT_EQ(statuses.back().second.items[0], "40")
+    EXPECT_EQ(statuses.back().second.items[0].text, "40")
         << "the final wait, with nothing drawn before it, belongs to the last step";
 }
 
@@ -306,7 +313,6 @@ TEST(FilmControlsOutsideAFilm, KeysDoNothing) {
     film.command(FilmCommand::pauseResume);
     film.command(FilmCommand::faster);
     EXPECT_EQ(film.view().speed, 0);
-    EXPECT_FALSE(film.view().keysUsed);
     EXPECT_FALSE(film.view().paused);
 }
 

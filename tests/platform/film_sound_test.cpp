@@ -101,7 +101,6 @@ TEST_F(FilmSoundFilm, TheSoundKeySwitchesAtOnceAndShowsInTheView) {
     }
     const gfx::FilmView end = film.view();
     film.leaveGraphicsMode();
-    EXPECT_TRUE(end.keysUsed);
     EXPECT_FALSE(end.sound);
     const std::vector<ToneRequest> expected{{203, 30000}, {204, 30000}, {205, 30000}};
     EXPECT_EQ(scripted.record.tones, expected);

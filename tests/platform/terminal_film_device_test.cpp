@@ -137,52 +137,62 @@ std::u32string lineText(const FakeTerminal& terminal, int line) {
     return text.substr(0, text.find_last_not_of(U' ') + 1);
 }
 
-gfx::FilmStatus statusOf(std::vector<std::string> items, bool wanted) {
-    return {"Bubble Sort", std::move(items), "P Pause · ←/→ Schritt", wanted};
+gfx::FilmStatus statusOf(std::vector<gfx::StatusItem> items) {
+    return {"Bubble Sort", std::move(items), {{"P Pause", 0}, {"←/→ Schritt", 1}}};
 }
 
-TEST(TerminalStatusText, ItemsJoinedAndCutAtTheEdgeWithoutTheName) {
-    const gfx::FilmStatus status = statusOf({"Vergleiche 12", "Schritt 3", "×½"}, true);
-    EXPECT_EQ(gfx::terminalStatusText(status, 33), U"Vergleiche 12 – Schritt 3 – ×½   ");
-    EXPECT_EQ(gfx::terminalStatusText(status, 12), U"Vergleiche 1");
-    EXPECT_EQ(gfx::terminalStatusText(status, 0), U"");
+TEST(TerminalStatusText, LeavesOutWholeItemsOfTheHighestRankFirst) {
+    const gfx::FilmStatus status = statusOf({{"Vergleiche 12", 1}, {"Schritt 3", 2}, {"×½", 2}});
+    const std::vector<std::pair<int, std::u32string>> cases{
+        {47, U"Bubble Sort – Vergleiche 12 – Schritt 3 – ×½"},
+        {44, U"Bubble Sort – Vergleiche 12 – Schritt 3 – ×½"},
+        {43, U"Bubble Sort – Vergleiche 12 – Schritt 3"}, // of equal rank, the last goes first
+        {38, U"Bubble Sort – Vergleiche 12"},
+        {27, U"Bubble Sort – Vergleiche 12"},
+        {26, U"Bubble Sort"},
+        {5, U"Bubbl"}, // only the name is ever cut
+        {0, U""},
+    };
+    for (const auto& [columns, text] : cases) {
+        const std::u32string line = gfx::terminalStatusText(status, columns);
+        EXPECT_EQ(line.size(), static_cast<std::size_t>(columns));
+        EXPECT_EQ(line.substr(0, line.find_last_not_of(U' ') + 1), text) << columns;
+    }
+    EXPECT_EQ(gfx::terminalKeysText(status, 24), U"P Pause · ←/→ Schritt   ");
+    EXPECT_EQ(gfx::terminalKeysText(status, 20), U"P Pause             ");
 }
 
-TEST(TerminalFilmStatusLine, TakesTheLastTwoLinesOnlyOnceTheStatusIsWanted) {
+TEST(TerminalFilmStatusLine, TakesTheLastTwoLinesFromTheFirstStatus) {
     FakeTerminal terminal{{40, 10}};
     FakeFilmWriter writer(terminal);
     gfx::TerminalFilmStatusLine status(writer);
-    status.show(statusOf({"Schritt 1"}, false));
     EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 10}));
-    EXPECT_EQ(terminal.calls(), 0) << "nothing written before it is wanted";
-    status.show(statusOf({"Schritt 2", "Pause"}, true));
+    EXPECT_EQ(terminal.calls(), 0) << "nothing written before a status";
+    status.show(statusOf({{"Schritt 2"}, {"Pause"}}));
     EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 8}));
-    EXPECT_EQ(lineText(terminal, 8), U"Schritt 2 – Pause");
+    EXPECT_EQ(lineText(terminal, 8), U"Bubble Sort – Schritt 2 – Pause");
     EXPECT_EQ(lineText(terminal, 9), U"P Pause · ←/→ Schritt");
     EXPECT_EQ(terminal.screen.at(39, 8), (gfx::FilmCell{U' ', 0, 7})) << "black on light grey";
     EXPECT_EQ(terminal.flushes.size(), 1u);
     const int calls = terminal.calls();
-    status.show(statusOf({"Schritt 2", "Pause"}, true));
+    status.show(statusOf({{"Schritt 2"}, {"Pause"}}));
     EXPECT_EQ(terminal.calls(), calls) << "an unchanged status is not written again";
     status.clear();
     status.flush();
-    EXPECT_EQ(lineText(terminal, 8), U"Schritt 2 – Pause") << "written again after a clearing";
+    EXPECT_EQ(lineText(terminal, 8), U"Bubble Sort – Schritt 2 – Pause")
+        << "written again after a clearing";
     terminal.size = {40, 2};
     EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 1})) << "the picture keeps a line";
 }
 
-TEST_F(TerminalFilmDeviceTest, AFilmKeyMakesRoomForTheStatusBelowThePicture) {
+TEST_F(TerminalFilmDeviceTest, TheStatusStandsBelowThePictureFromTheFirstFrame) {
     host.statusOf = [](const gfx::FilmView& view) {
-        return statusOf({"Schritt " + std::to_string(view.step)}, view.keysUsed);
+        return statusOf({{"Schritt " + std::to_string(view.step)}});
     };
     film.enterGraphicsMode();
     drawAt(1000, 300, 470, lightRed);
     film.delay(20);
-    EXPECT_TRUE(showsTheBuffer()) << "the whole terminal, no status before a film key";
-    film.command(gfx::FilmCommand::faster);
-    film.delay(20);
-    film.delay(20);
-    EXPECT_EQ(lineText(terminal, 22), U"Schritt 1");
+    EXPECT_EQ(lineText(terminal, 22), U"Bubble Sort – Schritt 1");
     EXPECT_EQ(lineText(terminal, 23), U"P Pause · ←/→ Schritt");
     const gfx::CellGrid picture = gfx::sampleCells(film.frameBuffer(), {80, 22});
     for (int line = 0; line < 22; ++line) {

@@ -3,6 +3,7 @@
 // child ends. Nothing here waits for a time: the parent waits for the child
 // and for its own mark behind the child's bytes.
 
+#include "platform/process/ending_signals.h"
 #include "platform/terminal/terminal_signals.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ class TerminalSignalsTest : public testing::Test {
 
 TEST_F(TerminalSignalsTest, EveryFatalSignalGivesTheTerminalBackAndEndsTheProcessByItself) {
     ASSERT_GE(slave_, 0);
-    for (int signalNumber : fatalTerminalSignals()) {
+    for (int signalNumber : endingSignals()) {
         SCOPED_TRACE(strsignal(signalNumber));
         const pid_t pid = child([signalNumber] {
             raise(signalNumber);
@@ -136,7 +137,7 @@ TEST(FatalTerminalSignals, AreEverySignalOfTheSystemWhoseDefaultEndsTheProcess) 
             ending.push_back(n);
         }
     }
-    const std::span<const int> listed = fatalTerminalSignals();
+    const std::span<const int> listed = endingSignals();
     EXPECT_EQ(std::vector<int>(listed.begin(), listed.end()), ending);
     for (int n : {SIGTRAP, SIGSTKFLT, SIGPWR, SIGIO, SIGSYS, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
         EXPECT_NE(std::find(listed.begin(), listed.end(), n), listed.end()) << strsignal(n);

@@ -203,10 +203,37 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
 TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
     gfx::WindowDevice device(run, [](const gfx::FrameBuffer&) { return nullptr; });
     ASSERT_TRUE(device.open(film.frameBuffer()));
-    device.showStatus({"Bubble Sort", {"Vergleiche 12", "Pause"}, "P Pause", true});
+    device.showStatus({"Bubble Sort", {{"Vergleiche 12"}, {"Pause"}}, {{"P Pause"}, {"T Ton"}}});
     std::vector<ToWindow> got = window->read();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], ToWindow(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause)"}));
+    EXPECT_EQ(got[1], ToWindow(TitleMessage{
+                          "Bubble Sort – Vergleiche 12 – Pause   (P Pause · T Ton · F Vollbild)"}));
+    device.close();
+}
+
+// The full screen is the window's alone: a film that falls back on the
+// terminal shows the film's keys there without it.
+TEST_F(WindowDeviceTest, TheFullScreenKeyIsNamedInTheWindowOnly) {
+    gfx::WindowDevice device(
+        run, [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); });
+    ASSERT_TRUE(device.open(film.frameBuffer()));
+    window->send(ReadyMessage{2});
+    const gfx::FilmStatus status{"Bubble Sort", {{"Pause"}}, {{"P Pause"}, {"T Ton"}}};
+    device.showStatus(status);
+    EXPECT_EQ(window->read().back(),
+              ToWindow(TitleMessage{"Bubble Sort – Pause   (P Pause · T Ton · F Vollbild)"}));
+    window->close();
+    device.showStatus(status);
+    ASSERT_STREQ(device.name(), "terminal");
+    device.drawn();
+    std::u32string screen;
+    for (int line = 0; line < terminal.size.lines; ++line) {
+        for (int column = 0; column < terminal.size.columns; ++column) {
+            screen += terminal.screen.at(column, line).glyph;
+        }
+    }
+    EXPECT_NE(screen.find(U"T Ton"), std::u32string::npos);
+    EXPECT_EQ(screen.find(U"Vollbild"), std::u32string::npos);
     device.close();
 }
 

@@ -2,37 +2,36 @@
 #include "png_picture.h"
 #include "support/temporary_directory.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(PlotModuleTest, TheBuiltModuleLoadsAndWritesThePictures) {
-    std::string error;
-    const PictureWriter write =
-        loadPlotModule({"/nicht/da/tavi-plots.so", TAVI_PLOT_MODULE}, error);
-    ASSERT_TRUE(write) << error;
-    TemporaryDirectory dir;
-    EXPECT_EQ(write({separatedLines("modul")}, dir.path().string()), "");
-    const PngPicture png(dir.path() / "modul.png");
+TEST(PlotModuleTest, TheBuiltModuleLoadsAndEncodesThePictures) {
+    PlotModuleFailure failure;
+    const PictureEncoder encode =
+        loadPlotModule({"/nicht/da/tavi-plots.so", TAVI_PLOT_MODULE}, failure);
+    ASSERT_TRUE(encode) << static_cast<int>(failure.kind);
+    EXPECT_EQ(failure.kind, PlotModuleFailure::Kind::none);
+    std::vector<EncodedFile> files;
+    EXPECT_EQ(encode({separatedLines("modul")}, files), "");
+    const PngPicture png(encodedFile(files, "modul.png"));
     ASSERT_TRUE(png.valid());
     EXPECT_EQ(png.width(), 1400);
-    EXPECT_GT(png.count(algorithmColour(3), plotLayout().legend), 20);
+    EXPECT_GT(png.count(seriesColour(3), plotLayout(4).legends[0]), 20);
 }
 
-TEST(PlotModuleTest, AMissingOrWrongModuleIsAGermanError) {
+TEST(PlotModuleTest, AMissingOrBrokenModuleSaysWhy) {
     TemporaryDirectory dir;
-    std::string error;
-    EXPECT_FALSE(loadPlotModule({dir.path() / "a.so", dir.path() / "b.so"}, error));
-    EXPECT_EQ(error,
-              "das Bildmodul tavi-plots.so fehlt (gesucht: " + (dir.path() / "a.so").string() +
-                  ", " + (dir.path() / "b.so").string() + ")");
+    PlotModuleFailure failure;
+    EXPECT_FALSE(loadPlotModule({dir.path() / "a.so", dir.path() / "b.so"}, failure));
+    EXPECT_EQ(failure.kind, PlotModuleFailure::Kind::missing);
+    EXPECT_EQ(failure.searched,
+              (std::vector<std::filesystem::path>{dir.path() / "a.so", dir.path() / "b.so"}));
     std::ofstream(dir.path() / "kaputt.so") << "kein ELF";
-    EXPECT_FALSE(loadPlotModule({dir.path() / "kaputt.so"}, error));
-    EXPECT_EQ(error.rfind("kann das Bildmodul „" + (dir.path() / "kaputt.so").string() +
-                              "“ nicht laden: ",
-                          0),
-              0U)
-        << error;
+    EXPECT_FALSE(loadPlotModule({dir.path() / "a.so", dir.path() / "kaputt.so"}, failure));
+    EXPECT_EQ(failure.kind, PlotModuleFailure::Kind::notLoadable);
+    EXPECT_EQ(failure.place, dir.path() / "kaputt.so");
 }
 
 TEST(PlotModuleTest, TheModuleIsLookedForBesideTheProgram) {

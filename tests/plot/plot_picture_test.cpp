@@ -4,18 +4,25 @@
 
 namespace {
 
-TEST(PlotPictureTest, ZeroSeriesAndCounts) {
-    PlotSeries series{0, "A", {}};
+TEST(PlotPictureTest, ZeroSeriesCountsAndGroups) {
+    PlotSeries series{{1, 2, 3}, "A", 0, {}};
     series.panels[0] = {{50, 0}, {100, 0}};
     series.panels[1] = {{50, 0}, {100, 3}};
     EXPECT_TRUE(series.allZero(PlotPanel::comparisons));
     EXPECT_FALSE(series.allZero(PlotPanel::operations));
     EXPECT_TRUE(series.allZero(PlotPanel::time)) << "no points at all";
-    PlotPicture picture{"a", "A", "", {series}};
+    PlotSeries other = series;
+    other.group = 2;
+    PlotPicture picture{"a", "A", "", {series, other, series}};
     EXPECT_TRUE(picture.severalCounts());
+    EXPECT_EQ(picture.groups(), 3);
+    EXPECT_EQ(picture.seriesOf(0).size(), 2U);
+    EXPECT_TRUE(picture.seriesOf(1).empty());
+    EXPECT_EQ(picture.seriesOf(2).front(), &picture.series[1]);
     picture.series[0].panels[0].resize(1);
     EXPECT_FALSE(picture.severalCounts());
     EXPECT_FALSE(PlotPicture{}.severalCounts());
+    EXPECT_EQ(PlotPicture{}.groups(), 0);
 }
 
 TEST(PlotPictureTest, PanelLabelsInGerman) {

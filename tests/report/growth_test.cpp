@@ -2,6 +2,7 @@
 #include "model/algorithm_catalogue.h"
 #include "report/growth.h"
 #include "report/measurement_series.h"
+#include "sample_measurement.h"
 #include "support/program_records.h"
 
 #include <cmath>
@@ -64,9 +65,12 @@ TEST(GrowthTest, TheCountsShowTheComplexityClass) {
 
 TEST(GrowthTest, OneFigurePerAlgorithmAndDegree) {
     const std::vector<Measurement> measurements{
-        {{0, 0, 50}, 10, 0, 3, 100, 90},  {{0, 0, 100}, 40, 0, 3, 400, 380},
-        {{0, 2, 50}, 10, 10, 3, 100, 90}, {{0, 2, 100}, 20, 20, 3, 0, 0},
-        {{13, 0, 50}, 0, 0, 3, 10, 10},   {{13, 0, 100}, 0, 0, 3, 20, 20},
+        sampleMeasurement({0, 0, 50}, 10, 0, 3, 100, 90),
+        sampleMeasurement({0, 0, 100}, 40, 0, 3, 400, 380),
+        sampleMeasurement({0, 2, 50}, 10, 10, 3, 100, 90),
+        sampleMeasurement({0, 2, 100}, 20, 20, 3, 0, 0),
+        sampleMeasurement({13, 0, 50}, 0, 0, 3, 10, 10),
+        sampleMeasurement({13, 0, 100}, 0, 0, 3, 20, 20),
     };
     const std::vector<Growth> growth = growthOf(measurements);
     ASSERT_EQ(growth.size(), 3U);

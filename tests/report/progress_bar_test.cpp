@@ -9,27 +9,27 @@ namespace {
 
 const SeriesCell heap5000{8, 0, 5000};
 
-TEST(ProgressBarTest, TheLineNamesTheStateTheNextMeasurementAndTheTimeLeft) {
+TEST(ProgressBarTest, TheLineNamesTheStateTheNextRunAndTheTimeLeft) {
     const struct {
         SeriesStep step;
         double elapsed;
         std::string line;
     } cases[] = {
-        {{0, 100, heap5000, 1},
+        {{0, heap5000, 1},
          0,
-         "[--------------------]  0 %  Restzeit wird geschätzt  Durchgang 1/5: Heap Sort (top "
-         "down), unsortiert, 5000 Elemente"},
-        {{35, 100, {0, 6, 50}, 2},
+         "[--------------------]  0 %  Restzeit wird geschätzt  Lauf 1: Heap Sort (top down), "
+         "unsortiert, 5000 Elemente"},
+        {{0.35, {0, 6, 50}, 2},
          7,
-         "[#######-------------]  35 %  noch etwa 13 s  Durchgang 2/5: Bubble Sort, 2 Elem. "
+         "[#######-------------]  35 %  noch etwa 13 s  Lauf 2: Bubble Sort, 2 Elem. "
          "einsortieren, 50 Elemente"},
-        {{10, 100, heap5000, 1},
+        {{0.1, heap5000, 1},
          20,
-         "[##------------------]  10 %  noch etwa 3 min 00 s  Durchgang 1/5: Heap Sort (top "
-         "down), unsortiert, 5000 Elemente"},
-        {{99, 100, heap5000, 5},
+         "[##------------------]  10 %  noch etwa 3 min 00 s  Lauf 1: Heap Sort (top down), "
+         "unsortiert, 5000 Elemente"},
+        {{0.99, heap5000, 123456},
          99,
-         "[###################-]  99 %  noch etwa 1 s  Durchgang 5/5: Heap Sort (top down), "
+         "[###################-]  99 %  noch etwa 1 s  Lauf 123456: Heap Sort (top down), "
          "unsortiert, 5000 Elemente"},
     };
     for (const auto& c : cases) {
@@ -39,7 +39,7 @@ TEST(ProgressBarTest, TheLineNamesTheStateTheNextMeasurementAndTheTimeLeft) {
 
 TEST(ProgressBarTest, TheLineStaysOneColumnShortOfTheTerminal) {
     for (const int columns : {20, 40, 80}) {
-        const std::string line = progressLine({1, 3, heap5000, 1}, 1, columns);
+        const std::string line = progressLine({0.3, heap5000, 1}, 1, columns);
         EXPECT_EQ(textWidth(line), columns - 1);
         EXPECT_EQ(line.rfind("[", 0), 0U);
     }
@@ -49,17 +49,19 @@ TEST(ProgressBarTest, TheLineStaysOneColumnShortOfTheTerminal) {
 struct SetTimer final : RunTimer {
     std::int64_t now = 0;
     std::int64_t nowNanos() override { return now; }
+    std::int64_t threadCpuNanos() override { return now; }
 };
 
 TEST(ProgressBarTest, RedrawsItsLineAtMostTenTimesASecondAndBlanksItAtTheEnd) {
     std::ostringstream out;
     SetTimer timer;
-    ProgressBar bar(out, 60, timer);
+    ProgressBar bar(
+        out, [] { return 60; }, timer);
     std::vector<std::int64_t> drawnAt;
-    for (std::size_t done = 0; done < 10; ++done) {
-        timer.now = static_cast<std::int64_t>(done) * 30'000'000; // a measurement every 30 ms
+    for (int done = 0; done < 10; ++done) {
+        timer.now = std::int64_t{done} * 30'000'000; // a run every 30 ms
         const std::size_t before = out.str().size();
-        bar.show({done, 10, heap5000, 1});
+        bar.show({done / 10.0, heap5000, 1});
         if (out.str().size() > before) {
             drawnAt.push_back(timer.now / 1'000'000);
         }
@@ -75,6 +77,31 @@ TEST(ProgressBarTest, RedrawsItsLineAtMostTenTimesASecondAndBlanksItAtTheEnd) {
     EXPECT_EQ(out.str().substr(shown.size()), blank);
     bar.clear();
     EXPECT_EQ(out.str().size(), shown.size() + 61) << "blanked once";
+}
+
+// Each redraw asks the terminal's width again: a narrower terminal gets a
+// shorter line, so that it never wraps onto a second one.
+TEST(ProgressBarTest, TheLineFollowsTheTerminalsWidth) {
+    std::ostringstream out;
+    SetTimer timer;
+    int columns = 120;
+    ProgressBar bar(
+        out, [&] { return columns; }, timer);
+    std::vector<std::size_t> widths;
+    for (const int width : {120, 50, 90, 30}) {
+        columns = width;
+        timer.now += 200'000'000;
+        const std::size_t before = out.str().size();
+        bar.show({0.5, heap5000, 7});
+        const std::string drawn = out.str().substr(before);
+        ASSERT_EQ(drawn.front(), '\r');
+        widths.push_back(static_cast<std::size_t>(textWidth(drawn.substr(1))));
+    }
+    EXPECT_EQ(widths, (std::vector<std::size_t>{119, 49, 89, 29}));
+    columns = 20;
+    const std::size_t before = out.str().size();
+    bar.clear();
+    EXPECT_EQ(out.str().size() - before, 21U) << "blanks as much as the narrower terminal holds";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/text/utf8.h"
 #include "report/report_writers.h"
+#include "sample_measurement.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -12,15 +13,16 @@ namespace {
 Report knownReport() {
     Report report{987654, 20, {}, {}};
     report.measurements = {
-        {{0, 0, 50}, 1225, 1046, 16613, 1170, 1140},
-        {{0, 0, 5000}, 12497500, 12453972, 3, 14'500'000, 14'400'000},
-        {{13, 0, 50}, 0, 900, 9000, 2'600, 2'500},
-        {{13, 0, 5000}, 0, 90000, 60, 250'000, 240'000},
-        {{0, 6, 50}, 1225, 20, 2000, 1000, 990},
-        {{0, 6, 5000}, 12497500, 2000, 5, 7'800'000, 7'700'000},
-        {{13, 6, 50}, 0, 900, 9000, 2'700, 2'600},
-        {{13, 6, 5000}, 0, 90000, 60, 260'000, 250'000},
+        sampleMeasurement({0, 0, 50}, 1225, 1046, 16613, 1170, 1140),
+        sampleMeasurement({0, 0, 5000}, 12497500, 12453972, 3, 14'500'000, 14'400'000),
+        sampleMeasurement({13, 0, 50}, 0, 900, 9000, 2'600, 2'500),
+        sampleMeasurement({13, 0, 5000}, 0, 90000, 60, 250'000, 240'000),
+        sampleMeasurement({0, 6, 50}, 1225, 20, 2000, 1000, 990),
+        sampleMeasurement({0, 6, 5000}, 12497500, 2000, 5, 7'800'000, 7'700'000),
+        sampleMeasurement({13, 6, 50}, 0, 900, 9000, 2'700, 2'600),
+        sampleMeasurement({13, 6, 5000}, 0, 90000, 60, 260'000, 250'000),
     };
+    report.measurements[1].operationRange = {12'400'001, 12'499'999}; // data sets differ
     report.growth = growthOf(report.measurements);
     report.growth[1].countSlope.reset(); // a figure that could not be found
     return report;
@@ -73,7 +75,10 @@ TEST(ReportWritersTest, TextTablesStandInAlignedColumns) {
     const std::string text = written(ReportFormat::text);
     for (const char* part :
          {"Sortiergrad 1: unsortiert", "Sortiergrad 7: 2 Elem. einsortieren", "Straight Radix Sort",
-          "12497500", "14,5 ms", "1,17 µs", "2,60 µs", "Läufe", "16613"}) {
+          "12497500", "14,5 ms", "1,17 µs", "2,60 µs", "Läufe", "16613", "Datensätze",
+          "12400001–12499999",
+          "Sortiergrad 1: unsortiert\nMessung: jeder Lauf sortiert einen neuen Datensatz, davor "
+          "verdrängt\n"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part;
     }
     EXPECT_NE(text.find("–"), std::string::npos) << "the growth figure that is missing";
@@ -83,15 +88,18 @@ TEST(ReportWritersTest, MarkdownHasPipeTablesUnderHeadings) {
     const std::string text = written(ReportFormat::markdown);
     EXPECT_NE(text.find("## Sortiergrad 1: unsortiert"), std::string::npos);
     EXPECT_NE(text.find("## Sortiergrad 7: 2 Elem. einsortieren"), std::string::npos);
-    EXPECT_NE(text.find("| Algorithmus | Elemente | Vergleiche | Operationen | Läufe | Median | "
-                        "Minimum |\n|---|---:|---:|---:|---:|---:|---:|"),
+    EXPECT_NE(text.find("| Algorithmus | Elemente | Vergleiche | Spanne | Operationen | Spanne | "
+                        "Läufe | Datensätze | Median | Minimum |\n"
+                        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"),
               std::string::npos);
-    EXPECT_NE(text.find("| Bubble Sort | 5000 | 12497500 | 12453972 | 3 | 14,5 ms | 14,4 ms |"),
+    EXPECT_NE(text.find("| Bubble Sort | 5000 | 12497500 | – | 12453972 | 12400001–12499999 | 3 | "
+                        "3 | 14,5 ms | 14,4 ms |"),
               std::string::npos);
+    EXPECT_NE(text.find("## Sortiergrad 7: 2 Elem. einsortieren\n\nMessung: "), std::string::npos);
     for (const std::string& line : linesOf(text)) {
         if (line.rfind("|", 0) == 0) {
             const std::size_t pipes = occurrences(line, "|");
-            EXPECT_TRUE(pipes == 8 || pipes == 4) << line;
+            EXPECT_TRUE(pipes == 11 || pipes == 4) << line;
         }
     }
 }
@@ -101,20 +109,24 @@ TEST(ReportWritersTest, CsvHasOneLinePerMeasurementWithItsGrowth) {
     ASSERT_EQ(lines.size(), 9U);
     EXPECT_EQ(lines[0], "algorithmus_nr,algorithmus,sortiergrad_nr,sortiergrad,elemente,"
                         "vergleiche,operationen,laeufe,median_ns,minimum_ns,wachstum_zaehlung,"
-                        "wachstum_laufzeit,seed");
-    EXPECT_EQ(lines[2], "1,Bubble Sort,1,unsortiert,5000,12497500,12453972,3,14500000,14400000,"
-                        "2.0204,2.0466,987654");
+                        "wachstum_laufzeit,seed,vergleiche_min,vergleiche_max,operationen_min,"
+                        "operationen_max,datensaetze,methode");
+    EXPECT_EQ(
+        lines[2],
+        "1,Bubble Sort,1,unsortiert,5000,12497500,12453972,3,14500000,14400000,"
+        "2.0204,2.0466,987654,12497500,12497500,12400001,12499999,3,frische_daten_verdraengt");
     EXPECT_EQ(lines[3], "14,Straight Radix Sort,1,unsortiert,50,0,900,9000,2600,2500,,0.9915,"
-                        "987654")
+                        "987654,0,0,900,900,9000,frische_daten_verdraengt")
         << "no count growth: an empty field";
+    EXPECT_EQ(lines[5].substr(lines[5].rfind(',') + 1), "frische_daten_verdraengt");
     for (const std::string& line : lines) {
-        EXPECT_EQ(occurrences(line, ","), 12U) << line;
+        EXPECT_EQ(occurrences(line, ","), 18U) << line;
     }
 }
 
 TEST(ReportWritersTest, JsonHoldsTheSchemaEveryMeasurementAndEveryGrowthFigure) {
     const std::string text = written(ReportFormat::json);
-    EXPECT_EQ(text.rfind("{\n  \"schema\": 1,\n  \"seed\": 987654,\n  \"min_ms\": 20,\n", 0), 0U);
+    EXPECT_EQ(text.rfind("{\n  \"schema\": 2,\n  \"seed\": 987654,\n  \"min_ms\": 20,\n", 0), 0U);
     EXPECT_EQ(occurrences(text, "\"elemente\":"), 8U);
     EXPECT_EQ(occurrences(text, "\"wachstum_zaehlung\":"), 4U);
     EXPECT_NE(text.find("{\"algorithmus_nr\": 14, \"algorithmus\": \"Straight Radix Sort\", "
@@ -122,7 +134,10 @@ TEST(ReportWritersTest, JsonHoldsTheSchemaEveryMeasurementAndEveryGrowthFigure) 
                         "\"wachstum_zaehlung\": null, \"wachstum_laufzeit\": 0.9915}"),
               std::string::npos);
     EXPECT_NE(text.find("\"vergleiche\": 12497500, \"operationen\": 12453972, \"laeufe\": 3, "
-                        "\"median_ns\": 14500000, \"minimum_ns\": 14400000}"),
+                        "\"median_ns\": 14500000, \"minimum_ns\": 14400000, "
+                        "\"vergleiche_min\": 12497500, \"vergleiche_max\": 12497500, "
+                        "\"operationen_min\": 12400001, \"operationen_max\": 12499999, "
+                        "\"datensaetze\": 3, \"methode\": \"frische_daten_verdraengt\"}"),
               std::string::npos);
     EXPECT_EQ(text.back(), '\n');
 }

@@ -40,7 +40,7 @@ HeldViews<Surface> viewsWhileSteppingBackAndForth(gfx::ViewSurface surface) {
     const auto draw = [&film, &views](const gfx::FilmView& view, Surface& drawn) {
         film.lesson.showAt(view.mark);
         // A status that does not change, so that the views differ by the record alone.
-        const gfx::FilmStatus status{"Quick Sort (rekursiv)", {"Pause"}, "", true};
+        const gfx::FilmStatus status{"Quick Sort (rekursiv)", {{"Pause"}}, {}};
         if constexpr (std::is_same_v<Surface, gfx::CellGrid>) {
             drawLessonCells(film.lesson, quickSortRecursiveLesson, status, drawn);
         } else {

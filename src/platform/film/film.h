@@ -91,7 +91,6 @@ class Film {
     void setSpeed(int exponent);
     void setSoundOn(bool on) { parts_->sound.setOn(on); }
     bool soundOn() const { return parts_->sound.on(); }
-    void setKeysUsed(bool used) { player_.setKeysUsed(used); }
     // Whether the host's own view (the teaching view) is shown in place of
     // the picture; the key of FilmCommand::toggleView changes it.
     void setOwnView(bool on) { player_.setOwnView(on); }

@@ -39,7 +39,7 @@ void FilmPlayer::command(FilmCommand command) {
     if (!active_) {
         return;
     }
-    keysUsed_ = true;
+    notice_ = FilmNotice::none; // a notice lasts until the next key
     statusChanged_ = true;
     if (command == FilmCommand::faster || command == FilmCommand::slower) {
         Pacer& pacer = parts_.pacer;
@@ -247,7 +247,6 @@ FilmView FilmPlayer::view() const {
     view.speed = parts_.pacer.speed();
     view.paused = paused_;
     view.notice = notice_;
-    view.keysUsed = keysUsed_;
     view.sound = parts_.sound.on();
     view.soundFault = parts_.device ? parts_.device->soundFault() : SoundFault::none;
     view.ownView = ownView_;

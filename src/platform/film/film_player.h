@@ -40,7 +40,6 @@ class FilmPlayer {
     FilmView view() const;
     // Whether the film stands in its hold loop now (paused, not stepping).
     bool holding() const { return holding_; }
-    void setKeysUsed(bool used) { keysUsed_ = used; }
     void setOwnView(bool on) { ownView_ = on; }
 
   private:
@@ -64,7 +63,6 @@ class FilmPlayer {
     bool stepping_ = false; // held, but playing on to the next step's end
     bool displayGone_ = false;
     bool statusChanged_ = false; // by a command acted on at once
-    bool keysUsed_ = false;
     bool ownView_ = false;
     FilmOwnView viewDrawn_;
     FilmNotice notice_ = FilmNotice::none;

@@ -35,8 +35,7 @@ struct FilmView {
     int speed = 0;
     bool paused = false;
     FilmNotice notice = FilmNotice::none;
-    bool keysUsed = false; // a film key was pressed since the program started
-    bool sound = false;    // marks sound (see film_sound.h)
+    bool sound = false; // marks sound (see film_sound.h)
     SoundFault soundFault = SoundFault::none;
     bool ownView = false;   // the host's own view in place of the film's picture
     std::uint64_t mark = 0; // where the host's record stood at the end of the step shown

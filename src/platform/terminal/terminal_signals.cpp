@@ -1,5 +1,7 @@
 #include "platform/terminal/terminal_signals.h"
 
+#include "platform/process/ending_signals.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -9,35 +11,8 @@
 
 namespace {
 
-// The signals whose default action does not end the process: it ignores
-// them, stops or continues; SIGKILL and SIGSTOP cannot be caught at all.
-constexpr int notEnding[] = {SIGCHLD, SIGURG,  SIGWINCH, SIGCONT, SIGSTOP,
-                             SIGTSTP, SIGTTIN, SIGTTOU,  SIGKILL};
 // The stops a handler sees.
 constexpr int stopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
-
-struct SignalList {
-    int numbers[NSIG]{};
-    std::size_t count = 0;
-};
-
-bool endsByDefault(int signalNumber) {
-    return std::find(std::begin(notEnding), std::end(notEnding), signalNumber) ==
-           std::end(notEnding);
-}
-
-// Every number below NSIG the system takes a handler for: the C library
-// refuses those it keeps for itself.
-SignalList listEndingSignals() {
-    SignalList list;
-    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
-        struct sigaction current {};
-        if (endsByDefault(signalNumber) && sigaction(signalNumber, nullptr, &current) == 0) {
-            list.numbers[list.count++] = signalNumber;
-        }
-    }
-    return list;
-}
 
 // What the handlers use, filled before they are armed. Fixed arrays: the
 // handlers must not touch the heap.
@@ -203,7 +178,7 @@ void installHandlersOnce() {
         return;
     }
     installed = true;
-    for (int signalNumber : fatalTerminalSignals()) {
+    for (int signalNumber : endingSignals()) {
         if (!isIgnored(signalNumber)) {
             installFatalHandler(signalNumber);
         }
@@ -226,11 +201,6 @@ std::size_t copyCut(char* room, std::string_view text) {
 }
 
 } // namespace
-
-std::span<const int> fatalTerminalSignals() {
-    static const SignalList list = listEndingSignals();
-    return {list.numbers, list.count};
-}
 
 void armTerminalSignals(int fd, const termios& shellModes, std::string_view leave,
                         std::string_view enter) {

@@ -10,7 +10,7 @@
 // advance and sets the saved modes, so it needs neither the heap nor stdio
 // nor curses, whatever the process was doing when the signal came.
 //
-// A fatal signal (fatalTerminalSignals()) then ends the process by that same
+// A signal that ends the process (endingSignals()) then ends the process by that same
 // signal, with its default action (status 128+n, a core where the signal
 // leaves one). A stop (Ctrl+Z, SIGTTIN, SIGTTOU) stops it as usual. Whenever
 // the process is continued (SIGCONT, also after a SIGSTOP, which no handler
@@ -18,11 +18,6 @@
 // up so that whoever draws can repaint. While the process is in the
 // background of its terminal the handlers leave the terminal to whoever has
 // it. Signals ignored when the handlers are installed stay ignored.
-
-// The signals whose default action ends the process, as the system lists
-// them: every signal it has, real-time signals included, but those whose
-// default action ignores them, stops or continues the process, and SIGKILL.
-std::span<const int> fatalTerminalSignals();
 
 // Installs the handlers (the first time) and arms them for the terminal on
 // fd: leave is written and shellModes set when a signal comes, enter written

@@ -19,8 +19,8 @@ using TerminalFilmWriterFactory = std::function<std::unique_ptr<TerminalFilmWrit
 
 // Graphics mode as a film in the terminal, for when no window can be opened:
 // the whole terminal shows the picture in braille cells, presented by the
-// present policy like a window; once the status is wanted, the last line
-// shows it. In place of the picture it can show a view drawn as the
+// present policy like a window, above the film's status in the last two
+// lines. In place of the picture it can show a view drawn as the
 // terminal's cells, which takes the whole terminal. Closing blanks the
 // terminal again, for the text screen to be redrawn.
 class TerminalFilmDevice final : public Device {

@@ -17,12 +17,19 @@ std::u32string fitted(std::u32string text, int columns) {
 } // namespace
 
 std::u32string terminalStatusText(const FilmStatus& status, int columns) {
-    std::u32string text;
-    for (const std::string& item : status.items) {
-        text += text.empty() ? U"" : U" – ";
-        text += decodeUtf8(item);
+    std::string line = status.name;
+    const std::string separator = " – ";
+    const int room = columns - static_cast<int>(decodeUtf8(line + separator).size());
+    const std::string items = joinedItems(fittingItems(status.items, separator, room), separator);
+    if (!items.empty()) {
+        line += line.empty() ? items : separator + items;
     }
-    return fitted(text, columns);
+    return fitted(decodeUtf8(line), columns);
+}
+
+std::u32string terminalKeysText(const FilmStatus& status, int columns) {
+    return fitted(decodeUtf8(joinedItems(fittingItems(status.keys, " · ", columns), " · ")),
+                  columns);
 }
 
 void TerminalFilmStatusLine::show(const FilmStatus& status) {
@@ -58,10 +65,12 @@ void TerminalFilmStatusLine::flush() {
     terminal_.flush();
 }
 
-// The lines the status takes: none before it is wanted, and never the
+// The lines the status takes: none before the first status or for an empty
+// one, and never the
 // picture's last line.
 int TerminalFilmStatusLine::statusLines(TerminalSize terminal) const {
-    return status_.wanted ? std::clamp(terminal.lines - 1, 0, linesOfStatus) : 0;
+    return status_ && *status_ != FilmStatus{} ? std::clamp(terminal.lines - 1, 0, linesOfStatus)
+                                               : 0;
 }
 
 void TerminalFilmStatusLine::writeStatus() {
@@ -72,9 +81,9 @@ void TerminalFilmStatusLine::writeStatus() {
         return;
     }
     const int first = size.lines - lines;
-    writeLine(first, terminalStatusText(status_, size.columns), size.columns);
+    writeLine(first, terminalStatusText(*status_, size.columns), size.columns);
     if (lines > 1) {
-        writeLine(first + 1, fitted(decodeUtf8(status_.help), size.columns), size.columns);
+        writeLine(first + 1, terminalKeysText(*status_, size.columns), size.columns);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/film_status.h"
 #include "platform/terminal_film/terminal_film_writer.h"
 
+#include <optional>
 #include <string>
 
 namespace gfx {
@@ -11,14 +12,16 @@ namespace gfx {
 inline constexpr std::uint8_t statusForeground = 0;
 inline constexpr std::uint8_t statusBackground = 7;
 
-// The status of a film in a terminal line of that many columns: its items
-// joined by " – ", cut at the edge. The film's name stands in its picture.
+// The status of a film in a terminal line of that many columns: its name and
+// the items that fit, joined by " – " (whole items: those that matter least
+// are left out), and the keys that fit below it, joined by " · ".
 std::u32string terminalStatusText(const FilmStatus& status, int columns);
+std::u32string terminalKeysText(const FilmStatus& status, int columns);
 
 // A film writer that gives the terminal's last two lines to the film's status
-// once the status is wanted, its items above the key help: from then on the
-// picture has two lines fewer, and the status is written whenever it changes
-// and after every clearing.
+// from the first status shown that says anything, its name and items above the key help: from
+// then on the picture has two lines fewer, and the status is written
+// whenever it changes and after every clearing.
 class TerminalFilmStatusLine final : public TerminalFilmWriter {
   public:
     explicit TerminalFilmStatusLine(TerminalFilmWriter& terminal) : terminal_(terminal) {}
@@ -36,7 +39,7 @@ class TerminalFilmStatusLine final : public TerminalFilmWriter {
     void writeLine(int line, const std::u32string& text, int columns);
 
     TerminalFilmWriter& terminal_;
-    FilmStatus status_;
+    std::optional<FilmStatus> status_;
     bool statusDue_ = false;
 };
 

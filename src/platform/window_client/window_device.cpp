@@ -5,6 +5,18 @@
 
 namespace gfx {
 
+namespace {
+
+// The status with the key that only a window has (the full screen) after
+// the film's keys; the terminal it falls back on gets the film's alone.
+FilmStatus withWindowKeys(FilmStatus status) {
+    const int lastRank = status.keys.empty() ? 0 : status.keys.back().rank;
+    status.keys.push_back({fullScreenKeyHelp, lastRank});
+    return status;
+}
+
+} // namespace
+
 WindowDevice::~WindowDevice() {
     close();
 }
@@ -96,7 +108,7 @@ void WindowDevice::showStatus(const FilmStatus& status) {
     if (fallback_) {
         fallback_->showStatus(status);
     } else if (presenter_ != nullptr) {
-        presenter_->setTitle(statusLine(status));
+        presenter_->setTitle(statusLine(withWindowKeys(status)));
         checkWindow();
     }
 }

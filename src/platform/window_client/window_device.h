@@ -11,6 +11,9 @@
 
 namespace gfx {
 
+// The help of the full-screen key in the window's title (F, F11).
+inline constexpr const char* fullScreenKeyHelp = "F Vollbild";
+
 // Opens the device to fall back on (the film in the terminal, or headless).
 using FallbackOpener = std::function<std::unique_ptr<Device>(const FrameBuffer&)>;
 

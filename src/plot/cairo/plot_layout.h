@@ -3,10 +3,14 @@
 #include "plot/plot_picture.h"
 
 #include <array>
+#include <vector>
 
-// Where the parts of a growth picture stand: a title band on top, then a
-// 2 x 2 grid of comparisons, operations, time and the legend, so that the
-// legend never covers a line. Sizes in pixels (the SVG uses the same units).
+// Where the parts of a growth picture stand: a title band on top; below it
+// one column per group of series, each headed by its legend; in each column
+// three panels, comparisons, operations and time, one under the other. The
+// panels of a row share their vertical axis, whose labels stand left of the
+// first column; the element counts stand under the last row. Sizes in pixels
+// (the SVG uses the same units).
 inline constexpr int plotWidth = 1400;
 inline constexpr int plotHeight = 1000;
 
@@ -25,9 +29,12 @@ struct PlotRect {
 
 struct PlotLayout {
     PlotRect title;
-    std::array<PlotRect, 3> panels; // by PlotPanel: the panel with its labels
-    std::array<PlotRect, 3> areas;  // by PlotPanel: inside the axes, where the lines run
-    PlotRect legend;
+    std::vector<PlotRect> legends;              // by group
+    std::vector<std::array<PlotRect, 3>> areas; // by group, then PlotPanel: inside the axes
+    std::array<PlotRect, 3> rowLabels;          // by PlotPanel: left of the first column
 };
 
-const PlotLayout& plotLayout();
+// The layout for a picture of so many groups (at least 1).
+PlotLayout plotLayout(int groups);
+
+bool overlaps(const PlotRect& a, const PlotRect& b);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "plot/cairo/canvas.h"
+#include "plot/cairo/plot_layout.h"
 #include "plot/plot_picture.h"
 
-#include <cairo.h>
+#include <vector>
 
-// Draws the legend into its own cell: per series its colour and mark beside
-// its name, with a note where a panel has no line of it (all its values 0);
-// then the dashed guides, when the panels show them.
-void drawLegend(cairo_t* cr, const PlotPicture& picture);
+// The legend of a group's column: per series its line and mark beside its
+// name, with a note where a panel has no line of it (all its values 0).
+void drawLegend(Canvas& canvas, const std::vector<const PlotSeries*>& series, const PlotRect& box);

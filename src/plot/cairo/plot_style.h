@@ -1,33 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include "plot/plot_picture.h"
 
-// Colours and marks of the growth pictures. Related algorithms (the two
-// bubble sorts, the two quick sorts, the two heap sorts...) have related
-// colours; every colour is used by one algorithm only.
-struct Rgb {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-    bool operator==(const Rgb&) const = default;
-};
+// Colours and marks of the growth pictures. The series bring their own
+// colours; the marks tell the lines of one panel apart also without colour.
 
 enum class MarkerShape { circle, square, triangle, diamond };
 
-Rgb algorithmColour(int bit);
-MarkerShape algorithmMarker(int bit);
+// The mark of the series at this place in its group (0..3, then again).
+MarkerShape markerOf(int placeInGroup);
 
-// Lines are drawn in catalogue order, each a little thinner and with smaller
-// marks than the one before, so that where several algorithms have the same
-// values, the earlier ones still show around the later ones.
-double seriesLineWidth(int drawn); // drawn: how many lines came before (0..13)
-double seriesMarkerSize(int drawn);
+// The lines of a panel are drawn in order, each a little thinner and with
+// smaller marks than the one before, so that where two have the same values,
+// the earlier one still shows around the later one.
+double seriesLineWidth(int placeInGroup);
+double seriesMarkerSize(int placeInGroup);
 
-inline constexpr Rgb backgroundColour{255, 255, 255};
-inline constexpr Rgb textColour{20, 20, 20};
-inline constexpr Rgb noteColour{100, 100, 100};
-inline constexpr Rgb gridColour{225, 225, 225};
-inline constexpr Rgb axisColour{60, 60, 60};
-inline constexpr Rgb guideColour{120, 120, 120};
-
-inline constexpr const char* plotFont = "DejaVu Sans";
+inline constexpr PlotColour backgroundColour{255, 255, 255};
+inline constexpr PlotColour textColour{20, 20, 20};
+inline constexpr PlotColour noteColour{100, 100, 100};
+inline constexpr PlotColour gridColour{225, 225, 225};
+inline constexpr PlotColour axisColour{60, 60, 60};
+inline constexpr PlotColour guideColour{120, 120, 120};
