@@ -34,12 +34,13 @@ tavi_library(tavi_screen screen tavi_data tavi_film)
 tavi_library(tavi_sorts sorts tavi_screen)
 tavi_library(tavi_model model tavi_sorts tavi_clock)
 tavi_library(tavi_ui ui tavi_model tavi_tui tavi_data)
+tavi_library(tavi_race race tavi_model tavi_sorts tavi_screen tavi_film tavi_data tavi_clock)
 # The dialog program's parts; the entries, the command line and the
 # measurement series stay native.
 tavi_page_library(
   tavi_app app
   "/(command_line|option_table|help_text|options_program|dialog_program|film_devices)\\.cpp$"
-  tavi_ui tavi_model tavi_sorts tavi_film tavi_tui)
+  tavi_ui tavi_model tavi_race tavi_sorts tavi_film tavi_tui)
 tavi_library(tavi_web platform/web tavi_page_terminal tavi_tui tavi_clock tavi_display
              tavi_picture)
 

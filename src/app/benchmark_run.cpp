@@ -1,11 +1,13 @@
 #include "app/benchmark_run.h"
 
+#include "app/race_run.h"
 #include "app/sort_film.h"
 #include "data/elements.h"
 #include "data/test_data.h"
 #include "model/algorithm_catalogue.h"
 #include "model/choices.h"
 #include "model/elapsed_time.h"
+#include "model/film_settings.h"
 #include "model/result_table.h"
 #include "model/sort_settings.h"
 #include "platform/tui/application.h"
@@ -15,9 +17,11 @@
 #include "ui/progress_window.h"
 #include "ui/results_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,37 @@ std::string runAlgorithm(const AlgorithmEntry& entry, const FilmStage& stage) {
     const ClockReading end = readClock();
     application().destroy(progress);
     return formatElapsed(start, end);
+}
+
+// Runs the algorithms of the run one after another into their rows.
+void runAlgorithms(const std::array<bool, 16>& runFlags, const FilmStage& stage) {
+    for (int bit = 0; bit < algorithmCount; ++bit) {
+        if (!runFlags[bit]) {
+            continue;
+        }
+        const std::string timeText = runAlgorithm(algorithmCatalogue[bit], stage);
+        writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, resultRowOf(bit),
+                       std::to_string(comparisons), std::to_string(operations), timeText);
+    }
+}
+
+// Races the algorithms of the run instead of playing their films one after
+// another; their rows get the counts their films would have given.
+void raceAlgorithms(const std::array<bool, 16>& runFlags, const FilmStage& stage) {
+    std::vector<const AlgorithmEntry*> racers;
+    std::vector<int> bits;
+    for (int bit = 0; bit < algorithmCount; ++bit) {
+        if (runFlags[bit]) {
+            racers.push_back(&algorithmCatalogue[bit]);
+            bits.push_back(bit);
+        }
+    }
+    const std::vector<RaceResult> results = playRace(racers, stage);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, resultRowOf(bits[i]),
+                       std::to_string(results[i].comparisons),
+                       std::to_string(results[i].operations), untimedText);
+    }
 }
 
 void showResults() {
@@ -75,13 +110,12 @@ void runBenchmark(const FilmStage& stage) {
     // No events are read until the results dialog: what is typed meanwhile
     // waits for it, but only as much as a keyboard buffer holds.
     application().beginTypeAhead();
-    for (int bit = 0; bit < algorithmCount; ++bit) {
-        if (!runFlags[bit]) {
-            continue;
-        }
-        const std::string timeText = runAlgorithm(algorithmCatalogue[bit], stage);
-        writeResultRow(sortSettings.countIndex, sortSettings.degreeIndex, resultRowOf(bit),
-                       std::to_string(comparisons), std::to_string(operations), timeText);
+    const bool race =
+        graphicsOn && filmSettings.race && std::count(runFlags.begin(), runFlags.end(), true) > 1;
+    if (race) {
+        raceAlgorithms(runFlags, stage);
+    } else {
+        runAlgorithms(runFlags, stage);
     }
     // The films of the run shared one window, which closes now.
     if (stage.endRun) {

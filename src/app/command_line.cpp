@@ -110,6 +110,9 @@ ProgramOptions applyOptions(const CLI::App& app, const std::vector<std::string>&
     if (!options.report && !reportOnly.empty()) {
         throw UsageError(reportOnly + " gilt nur zusammen mit --report");
     }
+    if (app.count("--race-pace") > 0 && !options.race) {
+        throw UsageError("--race-pace gilt nur zusammen mit --race");
+    }
     return options;
 }
 

@@ -8,6 +8,7 @@ std::optional<DialogOptions> dialogOnlyOptions(int argc, const char* const* argv
         const std::string_view argument = argv[i];
         bool* flag = argument == "--sound"      ? &options.sound
                      : argument == "--teaching" ? &options.teaching
+                     : argument == "--race"     ? &options.race
                                                 : nullptr;
         if (flag == nullptr || *flag) {
             return std::nullopt; // another option, or one given twice: tavi-options answers

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// The options that only set up the dialog (--sound, --teaching, each at most
-// once). Given only these, tavi runs the dialog itself, starting as fast and
-// as small as without options; any other command line goes to tavi-options,
-// which reads these with the same meaning.
+// The flags that only set up the dialog (--sound, --teaching, --race, each at
+// most once). Given only these, tavi runs the dialog itself, starting as fast
+// and as small as without options; any other command line (--race-pace with
+// its value too) goes to tavi-options, which reads these with the same
+// meaning.
 std::optional<DialogOptions> dialogOnlyOptions(int argc, const char* const* argv);

@@ -17,6 +17,8 @@ int runDialogProgram(const DialogOptions& options) {
     resetFilmSettings();
     filmSettings.sound = options.sound;
     filmSettings.teaching = options.teaching;
+    filmSettings.race = options.race;
+    filmSettings.racePace = options.racePace;
     {
         FilmDevices devices(STDOUT_FILENO);
         TerminalBackend& backend = *terminal.backend;

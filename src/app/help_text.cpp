@@ -54,7 +54,13 @@ std::string filmKeyList() {
            "  + −    doppelt oder halb so schnell, von ×1/16 bis ×16\n"
            "  T      Ton an oder aus (wie --sound)\n"
            "  L      Lehransicht an oder aus (wie --teaching)\n"
-           "  F F11  Vollbild an oder aus (nur im Grafikfenster)\n";
+           "  F F11  Vollbild an oder aus (nur im Grafikfenster)\n" +
+           wrapText("Im Wettrennen (--race) wirken sie auf das ganze Rennen, ein Schritt ist "
+                    "ein Takt; L zeigt die Schritte eines Feldes nach dem anderen, Z wechselt "
+                    "zwischen dem Takt der Zähler und dem der Filme, und am Ende gehen Enter, "
+                    "Leertaste oder Esc weiter zur Auswertung.",
+                    78) +
+           "\n";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/fixed_text.h"
 #include "app/number_words.h"
 #include "report/selection.h"
+#include "report/shown_text.h"
 #include "sorts/sort_catalogue.h"
 
 namespace {
@@ -15,6 +16,16 @@ constexpr auto algorithmsHelp = [] {
         .append(numberWord(algorithmCount).view());
     return help;
 }();
+
+RacePace parseRacePace(const std::string& value) {
+    if (value == "zaehler" || value == "zähler") {
+        return RacePace::counts;
+    }
+    if (value == "film") {
+        return RacePace::film;
+    }
+    throw SelectionError(quotedText(value) + " ist keiner der Takte zaehler, film");
+}
 
 const std::string& path(const std::string& value) {
     if (value.empty()) {
@@ -35,6 +46,17 @@ constexpr OptionRow rows[] = {
      "Zeile, die gerade läuft, und seinen Variablen, groß der Name und die Zählerstände; die "
      "Taste L schaltet die Lehransicht während eines Films ein und aus",
      false, [](const std::string&, ProgramOptions& o) { o.teaching = true; }},
+    {"--race", nullptr,
+     "Start mit bis zu 600 Elementen und mehreren Algorithmen lässt sie gegeneinander antreten, "
+     "statt ihre Filme nacheinander zu zeigen: alle auf denselben Daten, jeder in seinem Feld "
+     "mit Namen und Zählern, im Takt ihrer Zähler (jeder Takt gibt jedem gleich viele "
+     "Vergleiche und Operationen), am Ende die Rangfolge; die Auswertung danach zeigt dieselben "
+     "Zahlen wie die Filme nacheinander",
+     false, [](const std::string&, ProgramOptions& o) { o.race = true; }},
+    {"--race-pace", "TAKT",
+     "wie das Rennen läuft: zaehler (Vorgabe; gleich viel gezählte Arbeit je Takt) oder film "
+     "(jeder im Tempo seines eigenen Films); die Taste Z wechselt während des Rennens",
+     false, [](const std::string& v, ProgramOptions& o) { o.racePace = parseRacePace(v); }},
     {"--report", nullptr,
      "Messreihe statt des Dialogs: zählt die Vergleiche und Operationen der gewählten "
      "Algorithmen auf den Testdaten des Programms, misst ihre Laufzeit und berechnet, wie beide "

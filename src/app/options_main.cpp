@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::startDialog:
-        return runDialogProgram({.sound = line.options.sound, .teaching = line.options.teaching});
+        return runDialogProgram({.sound = line.options.sound,
+                                 .teaching = line.options.teaching,
+                                 .race = line.options.race,
+                                 .racePace = line.options.racePace});
     case CommandLine::Action::runReport:
         return runReportOnConsole(line.options.reportOptions);
     case CommandLine::Action::finish:

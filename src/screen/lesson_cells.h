@@ -13,3 +13,8 @@
 // the key help in the last line. Every cell is drawn anew.
 void drawLessonCells(const LessonModel& model, const LessonText& text,
                      const gfx::FilmStatus& status, gfx::CellGrid& cells);
+
+// The algorithm's steps from that line on, at most that many lines, the
+// line now running marked across the whole width; returns the line after.
+int drawLessonSteps(gfx::CellGrid& cells, const LessonModel& model, const LessonText& text, int top,
+                    int lines);

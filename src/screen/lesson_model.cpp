@@ -129,7 +129,7 @@ void LessonModel::noteStateChanges() {
 }
 
 void LessonModel::note(std::uint32_t field, std::int32_t before, std::int32_t after) {
-    const Change change{field, before, after};
+    const Change change{field, before ^ after};
     if (changes_.size() < keptChanges_) {
         changes_.push_back(change);
     } else {
@@ -152,26 +152,32 @@ void LessonModel::showAt(std::uint64_t mark) {
     const std::uint64_t target = std::clamp(mark, oldest(), end_);
     while (at_ > target) {
         --at_;
-        const Change& change = changeAt(at_);
-        apply(change.field, change.before);
+        flip(changeAt(at_));
     }
     while (at_ < target) {
-        const Change& change = changeAt(at_);
-        apply(change.field, change.after);
+        flip(changeAt(at_));
         ++at_;
     }
     noted_ = state_;
 }
 
-void LessonModel::apply(std::uint32_t field, std::int32_t value) {
+void LessonModel::flip(const Change& change) {
+    const std::uint32_t field = change.field;
     if (field < stateFields) {
-        setStateField(state_, field, value);
+        setStateField(state_, field, stateField(state_, field) ^ change.flip);
         return;
     }
     const std::uint32_t element = field - valuesField;
     if (element <= static_cast<std::uint32_t>(count_)) {
-        values_[element] = static_cast<std::int16_t>(value);
+        values_[element] = static_cast<std::int16_t>(values_[element] ^ change.flip);
     } else {
-        final_[element - static_cast<std::uint32_t>(count_) - 1] = static_cast<std::uint8_t>(value);
+        std::uint8_t& final = final_[element - static_cast<std::uint32_t>(count_) - 1];
+        final = static_cast<std::uint8_t>(final ^ change.flip);
+    }
+}
+
+void LessonModel::settle() {
+    if (first_ == 0) {
+        changes_.shrink_to_fit();
     }
 }

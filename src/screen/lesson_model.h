@@ -34,7 +34,7 @@ struct LessonState {
 // keeps shows the oldest state it can give.
 class LessonModel {
   public:
-    // Keeps at most that many changes (2^22 take 48 MiB).
+    // Keeps at most that many changes (2^22 take 32 MiB).
     explicit LessonModel(std::size_t keptChanges = std::size_t{1} << 22)
         : keptChanges_(keptChanges > 0 ? keptChanges : 1) {}
 
@@ -59,20 +59,24 @@ class LessonModel {
     // mark(), or beyond the newest: the live state); what changed since the
     // last mark is kept first.
     void showAt(std::uint64_t mark);
+    // Gives back the room the journal took beyond its changes, for a record
+    // that is complete.
+    void settle();
 
   private:
-    // Which part of the state a change is of: the fields of LessonState in
-    // order, then an element's value, then an element's final flag.
+    // Which part of the state a change is of (the fields of LessonState in
+    // order, then an element's value, then an element's final flag), and
+    // the bits it flips: before xor after, so that the same change undoes
+    // and redoes it.
     struct Change {
         std::uint32_t field;
-        std::int32_t before;
-        std::int32_t after;
+        std::int32_t flip;
     };
 
     void goLive();
     void note(std::uint32_t field, std::int32_t before, std::int32_t after);
     void noteStateChanges();
-    void apply(std::uint32_t field, std::int32_t value);
+    void flip(const Change& change);
     std::uint64_t oldest() const { return end_ - changes_.size(); }
     const Change& changeAt(std::uint64_t position) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/film_status.h"
+#include "platform/picture/canvas.h"
 #include "platform/picture/frame_buffer.h"
 #include "screen/lesson_model.h"
 #include "screen/lesson_text.h"
@@ -12,3 +13,8 @@
 // anew, whole.
 void drawLessonPicture(const LessonModel& model, const LessonText& text,
                        const gfx::FilmStatus& status, gfx::FrameBuffer& picture);
+
+// The algorithm's steps between top and bottom, the line now running marked
+// across the width, and its variables below them where there is room.
+void drawLessonSteps(gfx::Canvas& canvas, const LessonModel& model, const LessonText& text, int top,
+                     int bottom, int width);

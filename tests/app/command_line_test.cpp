@@ -144,6 +144,26 @@ TEST(CommandLineTest, SoundIsOffUnlessAskedFor) {
     EXPECT_EQ(parsed({"--sound=1"}).errors.rfind("tavi: --sound nimmt keinen Wert an\n", 0), 0U);
 }
 
+TEST(CommandLineTest, TheRaceIsOffUnlessAskedForAndPacedByTheCountsUnlessTold) {
+    EXPECT_FALSE(parsed({}).options.race);
+    const struct {
+        std::vector<std::string> words;
+        RacePace pace;
+    } cases[] = {
+        {{"--race"}, RacePace::counts},
+        {{"--race", "--race-pace", "zaehler"}, RacePace::counts},
+        {{"--race", "--race-pace=zähler"}, RacePace::counts},
+        {{"--race-pace", "film", "--race", "--teaching"}, RacePace::film},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parsed(c.words);
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        ASSERT_EQ(line.action, CommandLine::Action::startDialog) << line.errors;
+        EXPECT_TRUE(line.options.race);
+        EXPECT_EQ(line.options.racePace, c.pace);
+    }
+}
+
 TEST(CommandLineTest, TheReportDefaultsAreTheWholeSeries) {
     const CommandLine line = parsed({"--report"});
     ASSERT_EQ(line.action, CommandLine::Action::runReport);
@@ -190,6 +210,9 @@ TEST(CommandLineTest, WrongCallsEndWithTwoAGermanMessageAndTheUsage) {
         {{"--report", "--min-ms=5", "--min-ms", "5"}, "tavi: --min-ms ist mehrfach angegeben\n"},
         {{"--report", "--report"}, "tavi: --report ist mehrfach angegeben\n"},
         {{"--sound", "--sound"}, "tavi: --sound ist mehrfach angegeben\n"},
+        {{"--race-pace", "film"}, "tavi: --race-pace gilt nur zusammen mit --race\n"},
+        {{"--race", "--race-pace", "schnell"},
+         "tavi: ungültiger Wert für --race-pace: „schnell“ ist keiner der Takte zaehler, film\n"},
         // help and version are no way around a word that is no option of tavi
         {{"--version", "--foo"}, "tavi: unbekannte Option „--foo“\n"},
         {{"--foo", "--version"}, "tavi: unbekannte Option „--foo“\n"},
@@ -234,10 +257,10 @@ TEST(CommandLineTest, HelpAndVersionGoFirstBeforeWrongValuesAndRepeats) {
 
 TEST(CommandLineTest, TheUsageShowsEveryCall) {
     const std::string usage = usageText();
-    EXPECT_EQ(
-        usage.rfind(
-            "Aufruf: tavi [--sound] [--teaching]\n        tavi --report [--algorithms LISTE]", 0),
-        0U)
+    EXPECT_EQ(usage.rfind("Aufruf: tavi [--sound] [--teaching] [--race] [--race-pace TAKT]\n"
+                          "        tavi --report [--algorithms LISTE]",
+                          0),
+              0U)
         << usage;
     EXPECT_TRUE(holds(usage, "        tavi -h | --help | --version\n"));
 }

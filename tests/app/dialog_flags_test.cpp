@@ -17,6 +17,12 @@ TEST(DialogFlagsTest, OnlyTheDialogsOwnOptionsAreTakenAndMeanWhatTheOptionsProgr
         {{"tavi", "--sound"}, true},
         {{"tavi", "--teaching"}, true},
         {{"tavi", "--teaching", "--sound"}, true},
+        {{"tavi", "--race"}, true},
+        {{"tavi", "--sound", "--race", "--teaching"}, true},
+        {{"tavi", "--race", "--race"}, false},
+        {{"tavi", "--race", "--race-pace", "film"}, false},
+        {{"tavi", "--race-pace", "film"}, false},
+        {{"tavi", "--race-pace=film", "--race"}, false},
         {{"tavi", "--sound", "--sound"}, false},
         {{"tavi", "--sound", "--report"}, false},
         {{"tavi", "--help"}, false},
@@ -34,6 +40,8 @@ TEST(DialogFlagsTest, OnlyTheDialogsOwnOptionsAreTakenAndMeanWhatTheOptionsProgr
             EXPECT_EQ(line.action, CommandLine::Action::startDialog);
             EXPECT_EQ(taken->sound, line.options.sound);
             EXPECT_EQ(taken->teaching, line.options.teaching);
+            EXPECT_EQ(taken->race, line.options.race);
+            EXPECT_EQ(taken->racePace, line.options.racePace);
         }
     }
 }

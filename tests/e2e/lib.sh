@@ -315,8 +315,9 @@ e2e_expect_text() {
 
 # e2e_results_field ROW COLUMN: prints the text of a field of the results dialog at 80x25 (row
 # 1..14, column 0 comparisons, 1 operations, 2 time: the input line's 10 cells after its first).
+# E2E_DIALOG_LEFT and E2E_DIALOG_TOP: where the dialog stands in a terminal larger than 80x25.
 e2e_results_field() {
-    e2e_text $((30 + 16 * $2)) $((4 + $1)) 10 | sed 's/ *$//'
+    e2e_text $((${E2E_DIALOG_LEFT:-0} + 30 + 16 * $2)) $((${E2E_DIALOG_TOP:-0} + 4 + $1)) 10 | sed 's/ *$//'
 }
 
 # e2e_expect_results_row ROW COMPARISONS OPERATIONS TIME: fails unless the row's three fields

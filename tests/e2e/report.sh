@@ -22,7 +22,7 @@ for help in -h --help; do
     run "$help"
     e2e_expect_eq "$code" 0 "exit code of $help"
     e2e_expect_eq "$(head -n 1 "$work/out")" "tavi – Demonstration von Sortieralgorithmen" "$help"
-    grep -q '^Aufruf: tavi \[--sound\] \[--teaching\]$' "$work/out" || e2e_fail "$help: no usage line"
+    grep -q '^Aufruf: tavi \[--sound\] \[--teaching\] \[--race\] \[--race-pace TAKT\]$' "$work/out" || e2e_fail "$help: no usage line"
     grep -qF -- '--report' "$work/out" || e2e_fail "$help: no --report"
     [ -s "$work/err" ] && e2e_fail "$help wrote to standard error"
 done
@@ -37,7 +37,7 @@ while IFS='|' read -r words message; do
     run $words
     e2e_expect_eq "$code" 2 "exit code of '$words'"
     e2e_expect_eq "$(head -n 1 "$work/err")" "$message" "message for '$words'"
-    grep -q '^Aufruf: tavi \[--sound\] \[--teaching\]$' "$work/err" || e2e_fail "'$words': no usage on standard error"
+    grep -q '^Aufruf: tavi \[--sound\] \[--teaching\] \[--race\] \[--race-pace TAKT\]$' "$work/err" || e2e_fail "'$words': no usage on standard error"
     [ -s "$work/out" ] && e2e_fail "'$words' wrote to standard output"
 done <<'CASES'
 --foo|tavi: unbekannte Option „--foo“

@@ -128,6 +128,22 @@ TEST_F(FilmHistoryTest, AStepWithoutWritesIsNoStepOfItsOwn) {
     EXPECT_EQ(history.shown().counts, (gfx::FilmCounts{2, 99}));
 }
 
+TEST_F(FilmHistoryTest, WhereMarksEndStepsANewMarkIsAStepWithoutWrites) {
+    history.start(buffer, 1, {{0, 0}, 7});
+    EXPECT_FALSE(history.endStep({{1, 1}, 7}, true)) << "the same mark: the step goes on";
+    EXPECT_TRUE(history.endStep({{2, 2}, 8}, true));
+    EXPECT_TRUE(history.endStep({{3, 3}, 9}, true));
+    EXPECT_EQ(history.liveStep(), 3);
+    EXPECT_TRUE(history.back());
+    EXPECT_EQ(history.shown().mark, 8u);
+    EXPECT_TRUE(history.back());
+    EXPECT_EQ(history.shown(), (gfx::StepRecord{{1, 1}, 7})) << "the record at its last end";
+    EXPECT_FALSE(history.back());
+    EXPECT_TRUE(history.forward());
+    EXPECT_TRUE(history.forward());
+    EXPECT_EQ(history.shown().mark, 9u);
+}
+
 TEST_F(FilmHistoryTest, ClearingTheBufferCutsTheHistory) {
     history.start(buffer, 1, {});
     playStep(2);

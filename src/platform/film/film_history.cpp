@@ -31,13 +31,13 @@ void FilmHistory::restart(std::int64_t step, StepRecord record) {
     cursor_ = 0;
 }
 
-bool FilmHistory::endStep(StepRecord record) {
+bool FilmHistory::endStep(StepRecord record, bool markEndsStep) {
     if (journal_.cleared) {
         restart(liveStep() + 1, record);
         return true;
     }
     const std::size_t count = journal_.changes.size();
-    if (count == 0) {
+    if (count == 0 && !(markEndsStep && record.mark != steps_.back().record.mark)) {
         steps_.back().record = record;
         return false;
     }

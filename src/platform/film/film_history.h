@@ -48,8 +48,9 @@ class FilmHistory {
 
     // Ends the live step: the writes since the last step's end are its own;
     // false when there were none, and the live step goes on (with this
-    // record). A clearing of the buffer meanwhile makes it the oldest step.
-    bool endStep(StepRecord record);
+    // record), unless markEndsStep and the record's mark differs from the
+    // live step's. A clearing of the buffer meanwhile makes it the oldest step.
+    bool endStep(StepRecord record, bool markEndsStep = false);
     // Moves the picture one step back or forward; false (and no change) at
     // the oldest kept step or at the live step.
     bool back();

@@ -26,6 +26,12 @@ class FilmHost {
     // Where the host's own record of the film stands at the end of a step
     // (a position of its journal, say); the view of that step carries it.
     virtual std::uint64_t mark() { return 0; }
+    // Whether a new mark alone ends a step, nothing drawn (a host whose steps
+    // are its own); otherwise a step needs something drawn in the picture.
+    virtual bool marksEndSteps() const { return false; }
+    // Changes whenever the host's own view changes by a choice of its own
+    // that the film does not know (a key it kept); the view is drawn anew.
+    virtual std::uint64_t viewState() const { return 0; }
     // The status text of a view (its name, counts, speed, key help).
     virtual FilmStatus status(const FilmView& view) = 0;
     // The descriptor of the host's own input (a terminal), which the film's

@@ -70,7 +70,7 @@ void FilmPlayer::endStep() {
     bool newStep = true;
     const StepRecord record{parts_.host.counts(), parts_.host.mark()};
     if (history_.running()) {
-        newStep = history_.endStep(record);
+        newStep = history_.endStep(record, parts_.host.marksEndSteps());
     } else {
         history_.start(parts_.picture, 1, record); // the film's opening is its first step
     }
@@ -250,6 +250,7 @@ FilmView FilmPlayer::view() const {
     view.sound = parts_.sound.on();
     view.soundFault = parts_.device ? parts_.device->soundFault() : SoundFault::none;
     view.ownView = ownView_;
+    view.hostState = parts_.host.viewState();
     return view;
 }
 

@@ -37,8 +37,9 @@ struct FilmView {
     FilmNotice notice = FilmNotice::none;
     bool sound = false; // marks sound (see film_sound.h)
     SoundFault soundFault = SoundFault::none;
-    bool ownView = false;   // the host's own view in place of the film's picture
-    std::uint64_t mark = 0; // where the host's record stood at the end of the step shown
+    bool ownView = false;        // the host's own view in place of the film's picture
+    std::uint64_t mark = 0;      // where the host's record stood at the end of the step shown
+    std::uint64_t hostState = 0; // the host's own choices for its view (FilmHost::viewState)
     friend bool operator==(const FilmView&, const FilmView&) = default;
 };
 
