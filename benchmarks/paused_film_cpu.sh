@@ -1,10 +1,10 @@
 #!/bin/bash
 # How much of one core a held film uses: tavi in tmux plays Bubble Sort on 50
-# elements, P holds the film, and the CPU time (schedstat, in ns) of tavi and
-# its window process, and of the X server, is read over SECONDS_HELD seconds
-# (default 10); the same while the film plays, for comparison. Once as the
-# terminal film (no display) and once in the window under Xvfb (if
-# installed).
+# elements, P holds the film, and the CPU time (schedstat of every thread, in
+# ns) of tavi and its window process, and of the X server, is read over
+# SECONDS_HELD seconds (default 10); the same while the film plays, for
+# comparison. Once as the terminal film (no display) and once in the window
+# under Xvfb (if installed).
 #
 #   benchmarks/paused_film_cpu.sh build/test/tavi
 set -u
@@ -14,11 +14,13 @@ unset DISPLAY WAYLAND_DISPLAY
 binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 held_seconds=${SECONDS_HELD:-10}
 
-# cpu_ns PID...: the CPU time of the processes so far, in ns.
+# cpu_ns PID...: the CPU time of the processes so far, all their threads, in ns.
 cpu_ns() {
-    local pid total=0
+    local pid task total=0
     for pid in "$@"; do
-        total=$((total + $(cut -d' ' -f1 "/proc/$pid/schedstat" 2>/dev/null || echo 0)))
+        for task in /proc/"$pid"/task/*/schedstat; do
+            total=$((total + $(cut -d' ' -f1 "$task" 2>/dev/null || echo 0)))
+        done
     done
     echo "$total"
 }
