@@ -6,6 +6,7 @@
 #include "platform/window_client/sound_link.h"
 #include "platform/window_client/window_device.h"
 #include "platform/window_client/window_helper_path.h"
+#include "platform/window_client/window_process.h"
 
 namespace {
 std::unique_ptr<gfx::Device> opened(std::unique_ptr<gfx::Device> device,
@@ -25,12 +26,20 @@ FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
               return gfx::startWindowProcess(this->windowProgram(), pictureFd);
           },
           windowStats) {
-    window_.prepare();
+    prepareWindow();
 }
 
 void FilmDevices::endRun() {
     window_.endRun();
-    window_.prepare();
+    prepareWindow();
+}
+
+// Without a display named there is no window to start ahead (nor its
+// picture to make).
+void FilmDevices::prepareWindow() {
+    if (gfx::displayNamed()) {
+        window_.prepare();
+    }
 }
 
 std::string FilmDevices::windowProgram() const {

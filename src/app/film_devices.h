@@ -30,6 +30,7 @@ class FilmDevices {
     void endRun();
 
   private:
+    void prepareWindow();
     std::string windowProgram() const;
     std::unique_ptr<gfx::Device> openWindowless(const gfx::FrameBuffer& buffer) const;
 
