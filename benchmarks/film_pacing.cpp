@@ -200,6 +200,7 @@ void startRunOf(std::int16_t count) {
             if (run.devices) {
                 nameDisplayFor(device);
                 run.devices->endRun();
+                run.devices->prepareRun();
             }
         }
         runCount = count;

@@ -127,4 +127,7 @@ void runBenchmark(const FilmStage& stage) {
     }
     application().endTypeAhead();
     showResults();
+    if (stage.prepareRun) {
+        stage.prepareRun();
+    }
 }

@@ -22,9 +22,12 @@ int runDialogProgram(const DialogOptions& options) {
     {
         FilmDevices devices(STDOUT_FILENO);
         TerminalBackend& backend = *terminal.backend;
-        FilmStage stage{devices.opener(), gfx::defaultMarkCostMicros, STDIN_FILENO,
+        FilmStage stage{devices.opener(),
+                        gfx::defaultMarkCostMicros,
+                        STDIN_FILENO,
                         [&backend] { return backend.pollEvents(); },
-                        [&devices] { devices.endRun(); }};
+                        [&devices] { devices.endRun(); },
+                        [&devices] { devices.prepareRun(); }};
         SortApp app(backend, std::move(stage));
         app.mainLoop();
     }

@@ -26,17 +26,16 @@ FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
               return gfx::startWindowProcess(this->windowProgram(), pictureFd);
           },
           windowStats) {
-    prepareWindow();
+    prepareRun();
 }
 
 void FilmDevices::endRun() {
     window_.endRun();
-    prepareWindow();
 }
 
 // Without a display named there is no window to start ahead (nor its
 // picture to make).
-void FilmDevices::prepareWindow() {
+void FilmDevices::prepareRun() {
     if (gfx::displayNamed()) {
         window_.prepare();
     }

@@ -9,8 +9,8 @@
 // else (or when the window cannot be had) the film in the terminal while
 // the dialogs run on one, else headless. The films of one run share the
 // window, which endRun closes. The window process of the next run is
-// started ahead (from the start and after every run), so that its first
-// film's window stands sooner. Lives for the program run, as it remembers a
+// started ahead (at the start and after every run's results, prepareRun),
+// so that its first film's window stands sooner. Lives for the program run, as it remembers a
 // lost display for the runs after.
 class FilmDevices {
   public:
@@ -25,12 +25,13 @@ class FilmDevices {
 
     // Opens the device of one film.
     gfx::DeviceOpener opener();
-    // The run is over: its window closes, and the next run's window
-    // process starts ahead.
+    // The films of the run are over: its window closes.
     void endRun();
+    // The next run's window process starts ahead (it is already when the
+    // program starts).
+    void prepareRun();
 
   private:
-    void prepareWindow();
     std::string windowProgram() const;
     std::unique_ptr<gfx::Device> openWindowless(const gfx::FrameBuffer& buffer) const;
 

@@ -12,12 +12,14 @@ using TerminalPoll = std::function<std::vector<Event>()>;
 
 // Where the films of a program run play: the device that shows them (none:
 // headless), what one mark costs to draw, the terminal whose keys are read
-// while they play (none without a terminal), and what ends the devices the
-// films of a run shared (the window) when the run is over (none: nothing).
+// while they play (none without a terminal), what ends the devices the films
+// of a run shared (the window) when its films are over, and what readies
+// them for the next run once its results are left (none: nothing).
 struct FilmStage {
     gfx::DeviceOpener openDevice{};
     int markCostMicros = gfx::defaultMarkCostMicros;
     int terminalFd = -1;
     TerminalPoll pollTerminal{};
     std::function<void()> endRun{};
+    std::function<void()> prepareRun{};
 };
