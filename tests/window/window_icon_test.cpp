@@ -1,9 +1,8 @@
 #include "platform/window/window_icon.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -37,21 +36,20 @@ TEST(WindowIconTest, TheRoundedCornersAreClearAndTheSquareBlack) {
 TEST(WindowIconTest, TheMarksAreThoseOfTheProgramsIconFile) {
     std::ifstream file(TAVI_ICON_SVG);
     ASSERT_TRUE(file) << TAVI_ICON_SVG;
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string svg = text.str();
-    const std::regex mark(
-        R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9a-f]{6})"/>)re");
     const windowhelper::IconPixels icon = iconPixels();
     int marks = 0;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), mark); it != std::sregex_iterator();
-         ++it) {
-        const std::smatch& m = *it;
-        const int x = std::stoi(m[1]);
-        const int y = std::stoi(m[2]);
-        const int w = std::stoi(m[3]);
-        const int h = std::stoi(m[4]);
-        const auto colour = static_cast<std::uint32_t>(std::stoul(m[5], nullptr, 16));
+    std::string line;
+    while (std::getline(file, line)) {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        unsigned colour = 0;
+        if (std::sscanf(line.c_str(),
+                        R"( <rect x="%d" y="%d" width="%d" height="%d" fill="#%6x"/>)", &x, &y, &w,
+                        &h, &colour) != 5) {
+            continue; // the background, and what is not a mark
+        }
         for (int py = y; py < y + h; ++py) {
             for (int px = x; px < x + w; ++px) {
                 EXPECT_TRUE(opaque(pixel(icon, px, py), colour)) << px << "," << py;
