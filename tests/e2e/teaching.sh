@@ -31,13 +31,14 @@ start_held() {
 # --- the terminal ------------------------------------------------------------------------
 start_held "-u DISPLAY -u WAYLAND_DISPLAY"
 e2e_wait_for "Pause"
+# The held picture is drawn from the top down: wait for its last lines.
+e2e_wait_for "P Pause · ←/→ Schritt"
+e2e_wait_for "l = 1"
 case "$(e2e_line 0)" in
 " Quick Sort (rekursiv)   Vergleiche "*" · Operationen "*" · Schritt "*) ;;
 *) e2e_fail "the name and the counts on top: \"$(e2e_line 0)\"" ;;
 esac
 e2e_expect_screen "quicksort(l, r):" "the steps"
-e2e_expect_screen "l = 1" "the variables"
-e2e_expect_screen "P Pause · ←/→ Schritt" "the keys"
 # The running line on the highlight's colour (blue), the steps' other lines not.
 [ "$(e2e_screen_colours | grep -c $'\e\\[44m')" -ge 1 ] || e2e_fail "no line on the highlight"
 e2e_type "++++"

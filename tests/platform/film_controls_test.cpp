@@ -209,6 +209,33 @@ TEST_F(FilmControlsTest, AWaitRightAfterAWaitEndsNoStepAndASingleStepPlaysThroug
     EXPECT_EQ(filmView().step, 0) << "graphics mode left";
 }
 
+TEST_F(FilmControlsTest, StepsPressedTogetherPlayOneStepEachThroughWaitsThatEndNoStep) {
+    const auto playTwoWaits = [this] {
+        gfx::Film& film = scripted.film;
+        film.enterGraphicsMode();
+        for (int k = 1; k <= 12; ++k) {
+            film.putPixel(k, 5, 12);
+            film.delay(10);
+            film.delay(20);
+        }
+        film.leaveGraphicsMode();
+    };
+    std::vector<std::int64_t> heldSteps;
+    scripted.record.onSleep = [&] {
+        const std::int64_t step = filmView().step;
+        if (isHeld() && (heldSteps.empty() || heldSteps.back() != step)) {
+            heldSteps.push_back(step);
+        }
+    };
+    // The pause and five steps in one burst, as from a held-down key.
+    scripted.script.at(3, FilmCommand::pauseResume)
+        .at(3, FilmCommand::stepForward, 5)
+        .then(FilmCommand::pauseResume);
+    playTwoWaits();
+    EXPECT_TRUE(scripted.script.done());
+    EXPECT_EQ(heldSteps, (std::vector<std::int64_t>{8}));
+}
+
 TEST_F(FilmControlsTest, AStepBackBeyondTheFirstStepIsRefusedWithANotice) {
     std::vector<gfx::FilmView> heldViews;
     scripted.record.onSleep = [&] {

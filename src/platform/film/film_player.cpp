@@ -134,6 +134,9 @@ FilmPlayer::Leave FilmPlayer::hold() {
             goLive();
             return Leave::run;
         }
+        if (stepping_) {
+            return Leave::run; // the next command waits for the end of the step under way
+        }
         while (!commands_.empty()) {
             const FilmCommand command = commands_.front();
             commands_.pop_front();
