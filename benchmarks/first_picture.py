@@ -18,6 +18,7 @@ import os
 import statistics
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -39,6 +40,10 @@ def watch(x_watch, display):
     watcher = subprocess.Popen([x_watch], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env,
                                text=True)
     assert watcher.stdout.readline().startswith("ready")
+    # Read as it comes: a full pipe would stop the observer, and with it the times it reads.
+    watcher.lines = []
+    watcher.reader = threading.Thread(target=lambda: watcher.lines.extend(watcher.stdout))
+    watcher.reader.start()
     return watcher
 
 
@@ -54,8 +59,9 @@ def one_run(binary, display, x_watch, keys, films):
     session.pump(0.3)
     session.end(2)
     watcher.stdin.close()
-    lines = [line.split(" ", 3) for line in watcher.stdout.read().splitlines()]
     watcher.wait()
+    watcher.reader.join()
+    lines = [line.rstrip("\n").split(" ", 3) for line in watcher.lines]
     return analyse(lines, enter, films), unlit_after_mapping(lines)
 
 
