@@ -45,6 +45,8 @@ int colourOfRole(LessonRole role) {
         return 9; // light blue
     case LessonRole::merging:
         return 6; // brown
+    case LessonRole::partner:
+        return 3; // cyan
     case LessonRole::range:
         return 8; // dark grey
     case LessonRole::none:

@@ -23,6 +23,7 @@ enum class LessonRole : unsigned char {
     boundary, // the end of the heap
     sifted,   // the node sifting down the heap
     merging,  // a run being merged
+    partner,  // the other of two parts side by side (the run merged with the first)
     minimum,  // the least element found so far
     inserted, // the element being inserted
 };

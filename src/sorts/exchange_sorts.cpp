@@ -7,25 +7,29 @@
 
 #include <utility>
 
-void bubbleSort(std::int32_t& comparisons, std::int32_t& operations) {
+namespace {
+
+template <typename Lesson>
+void bubbleSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, bubbleSortTitle);
     for (std::int16_t i = elementCount; i >= 1; --i) {
         for (std::int16_t j = 2; j <= i; ++j) {
             ++comparisons;
-            lessonCompare(3, j - 1, j, i, j);
+            lesson.compare(3, j - 1, j, i, j);
             if (elements[j - 1] < elements[j]) {
                 std::swap(elements[j - 1], elements[j]);
                 operations += 2;
-                lessonAt(4, i, j);
+                lesson.at(4, i, j);
                 showExchange(j - 1, j);
             }
         }
-        lessonFinal(i, i);
+        lesson.finalPlaces(i, i);
     }
     endSortFrame();
 }
 
-void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations) {
+template <typename Lesson>
+void bubbleSortOptimizedSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, bubbleSortOptimizedTitle);
     std::int16_t k = 0;
     bool exchanged;
@@ -34,40 +38,42 @@ void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations) {
         ++k;
         for (std::int16_t j = elementCount - 1; j >= k; --j) {
             ++comparisons;
-            lessonCompare(5, j + 1, j, k, j);
+            lesson.compare(5, j + 1, j, k, j);
             if (elements[j + 1] > elements[j]) {
                 std::swap(elements[j], elements[j + 1]);
                 exchanged = true;
                 operations += 2;
-                lessonAt(6, k, j);
+                lesson.at(6, k, j);
                 showExchange(j + 1, j);
             }
         }
-        lessonFinal(k, k);
+        lesson.finalPlaces(k, k);
     } while (exchanged);
-    lessonFinal(1, elementCount); // a pass without an exchange: all stand in order
+    lesson.finalPlaces(1, elementCount); // a pass without an exchange: all stand in order
     endSortFrame();
 }
 
-void rippleSort(std::int32_t& comparisons, std::int32_t& operations) {
+template <typename Lesson>
+void rippleSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, rippleSortTitle);
     for (std::int16_t i = 1; i <= elementCount; ++i) {
         for (std::int16_t j = i + 1; j <= elementCount; ++j) {
             ++comparisons;
-            lessonCompare(3, i, j, i, j);
+            lesson.compare(3, i, j, i, j);
             if (elements[i] < elements[j]) {
                 std::swap(elements[i], elements[j]);
                 operations += 2;
-                lessonAt(4, i, j);
+                lesson.at(4, i, j);
                 showExchange(j, i);
             }
         }
-        lessonFinal(i, i);
+        lesson.finalPlaces(i, i);
     }
     endSortFrame();
 }
 
-void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
+template <typename Lesson>
+void shakerSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, shakerSortTitle);
     std::int16_t k = 0;
     bool exchanged;
@@ -77,7 +83,7 @@ void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
         // Backward pass: carries the largest value of a[k..N-k+1] to position k.
         for (std::int16_t j = elementCount - k; j >= k; --j) {
             ++comparisons;
-            lessonCompare(5, j + 1, j, k, j);
+            lesson.compare(5, j + 1, j, k, j);
             if (elements[j + 1] > elements[j]) {
                 exchanged = true;
                 std::swap(elements[j], elements[j + 1]);
@@ -85,11 +91,11 @@ void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
                 showExchange(j + 1, j);
             }
         }
-        lessonFinal(k, k);
+        lesson.finalPlaces(k, k);
         // Forward pass: carries the smallest value of a[k+1..N-k+1] to position N-k+1.
         for (std::int16_t j = k + 1; j <= elementCount - k; ++j) {
             ++comparisons;
-            lessonCompare(8, j + 1, j, k, j);
+            lesson.compare(8, j + 1, j, k, j);
             if (elements[j + 1] > elements[j]) {
                 exchanged = true;
                 std::swap(elements[j], elements[j + 1]);
@@ -97,8 +103,26 @@ void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
                 showExchange(j, j + 1);
             }
         }
-        lessonFinal(elementCount - k + 1, elementCount - k + 1);
+        lesson.finalPlaces(elementCount - k + 1, elementCount - k + 1);
     } while (exchanged);
-    lessonFinal(1, elementCount); // a cycle without an exchange: all stand in order
+    lesson.finalPlaces(1, elementCount); // a cycle without an exchange: all stand in order
     endSortFrame();
+}
+
+} // namespace
+
+void bubbleSort(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { bubbleSortSteps(lesson, comparisons, operations); });
+}
+
+void bubbleSortOptimized(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { bubbleSortOptimizedSteps(lesson, comparisons, operations); });
+}
+
+void rippleSort(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { rippleSortSteps(lesson, comparisons, operations); });
+}
+
+void shakerSort(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { shakerSortSteps(lesson, comparisons, operations); });
 }

@@ -12,9 +12,10 @@ namespace {
 constexpr FallingWait recursiveExchangeWait{.base = 43.0, .perElement = 0.054};
 constexpr FallingWait iterativeExchangeWait{.base = 54.0, .perElement = 0.073};
 
-// What the partitions of one quick sort call share: the caller's counters and
-// the wait after each exchange.
-struct QuickSortRun {
+// What the partitions of one quick sort call share: its lesson, the caller's
+// counters and the wait after each exchange.
+template <typename Lesson> struct QuickSortRun {
+    Lesson lesson;
     std::int32_t& comparisons;
     std::int32_t& operations;
     unsigned waitMs;
@@ -25,91 +26,88 @@ struct QuickSortRun {
 
 // Partitions a[l..r] (r > l) around v = a[r] and returns the pivot's final
 // index i: afterwards a[l..i-1] >= v = a[i] >= a[i+1..r].
-std::int16_t QuickSortRun::partition(std::int16_t l, std::int16_t r) {
+template <typename Lesson>
+std::int16_t QuickSortRun<Lesson>::partition(std::int16_t l, std::int16_t r) {
     const std::int16_t v = elements[r];
     std::int16_t i = l - 1;
     std::int16_t j = r;
     std::int16_t t; // shared by the exchanges and the closing moves
-    lessonAt(3, l, r, i, j);
-    lessonMark(0, r);
-    lessonRegion(0, l, r);
+    lesson.at(3, l, r, i, j);
+    lesson.mark(0, r);
+    lesson.region(0, l, r);
     do {
         // No index test: a[l-1], the sentinel or an element placed by an
         // earlier partition, is not smaller than any element of the range.
         do {
             --j;
             ++comparisons;
-            lessonCompare(5, j, r, l, r, i, j);
+            lesson.compare(5, j, r, l, r, i, j);
         } while (elements[j] < v);
         // Stops at r at the latest, where v stands.
         do {
             ++i;
             ++comparisons;
-            lessonCompare(6, i, r, l, r, i, j);
+            lesson.compare(6, i, r, l, r, i, j);
         } while (elements[i] > v);
         t = elements[i];
         elements[i] = elements[j];
         elements[j] = t;
         operations += 2;
-        lessonAt(7, l, r, i, j);
+        lesson.at(7, l, r, i, j);
         showExchange(i, j, waitMs);
     } while (j > i);
     // Undo the last exchange, then the pivot to i and the former a[i] to r.
-    lessonAt(9, l, r, i, j);
+    lesson.at(9, l, r, i, j);
     operations += 3;
     moveElement(j, elements[i], lightGreen);
     moveElement(i, elements[r], lightGreen);
     moveElement(r, t, lightGreen);
-    lessonMark(0, i);
-    lessonFinal(i, i);
+    lesson.mark(0, i);
+    lesson.finalPlaces(i, i);
     return i;
 }
 
 // Sorts a[l..r], the left part (the larger values) first.
-void QuickSortRun::quickSortRange(std::int16_t l, std::int16_t r) {
-    lessonAt(2, l, r);
+template <typename Lesson>
+void QuickSortRun<Lesson>::quickSortRange(std::int16_t l, std::int16_t r) {
+    lesson.at(2, l, r);
     if (r <= l) {
-        lessonFinal(l, r); // a single element stands in its place
+        lesson.finalPlaces(l, r); // a single element stands in its place
         return;
     }
     const std::int16_t i = partition(l, r);
-    lessonAt(10, l, r, i);
+    lesson.at(10, l, r, i);
     quickSortRange(l, i - 1);
-    lessonAt(11, l, r, i);
+    lesson.at(11, l, r, i);
     quickSortRange(i + 1, r);
 }
 
-} // namespace
-
-void quickSortRecursive(std::int32_t& comparisons, std::int32_t& operations) {
+template <typename Lesson>
+void quickSortRecursiveSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, quickSortRecursiveTitle);
-    QuickSortRun run{comparisons, operations, stepWaitMs(recursiveExchangeWait)};
+    QuickSortRun<Lesson> run{lesson, comparisons, operations, stepWaitMs(recursiveExchangeWait)};
     run.quickSortRange(1, elementCount);
     endSortFrame();
 }
 
-void quickSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
-    IndexStack stack;
-    quickSortIterativeWith(stack, comparisons, operations);
-}
-
-void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
-                            std::int32_t& operations) {
+template <typename Lesson>
+void quickSortIterativeSteps(Lesson lesson, IndexStack& stack, std::int32_t& comparisons,
+                             std::int32_t& operations) {
     beginSortFrame(comparisons, operations, quickSortIterativeTitle);
-    QuickSortRun run{comparisons, operations, stepWaitMs(iterativeExchangeWait)};
+    QuickSortRun<Lesson> run{lesson, comparisons, operations, stepWaitMs(iterativeExchangeWait)};
     std::int16_t l = 1;
     std::int16_t r = elementCount;
     // The whole range stays at the bottom of the stack; popping it ends the sort.
     stack.clear();
     stack.push(l);
     stack.push(r);
-    lessonAt(1, l, r);
+    lesson.at(1, l, r);
     do {
         if (r > l) {
             const std::int16_t i = run.partition(l, r);
             const std::int16_t leftSize = i - l;
             const std::int16_t rightSize = r - i;
-            lessonAt(10, l, r, i);
+            lesson.at(10, l, r, i);
             if (leftSize > rightSize) {
                 stack.push(l);
                 stack.push(i - 1);
@@ -120,11 +118,28 @@ void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
                 r = i - 1;
             }
         } else {
-            lessonFinal(l, r); // a single element stands in its place
+            lesson.finalPlaces(l, r); // a single element stands in its place
             r = stack.pop();
             l = stack.pop();
-            lessonAt(11, l, r);
+            lesson.at(11, l, r);
         }
     } while (!stack.isEmpty());
     endSortFrame();
+}
+
+} // namespace
+
+void quickSortRecursive(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { quickSortRecursiveSteps(lesson, comparisons, operations); });
+}
+
+void quickSortIterative(std::int32_t& comparisons, std::int32_t& operations) {
+    IndexStack stack;
+    quickSortIterativeWith(stack, comparisons, operations);
+}
+
+void quickSortIterativeWith(IndexStack& stack, std::int32_t& comparisons,
+                            std::int32_t& operations) {
+    withLesson(
+        [&](auto lesson) { quickSortIterativeSteps(lesson, stack, comparisons, operations); });
 }

@@ -3,6 +3,7 @@
 #include "data/elements.h"
 #include "screen/sort_screen.h"
 #include "sorts/film_steps.h"
+#include "sorts/lesson_steps.h"
 #include "sorts/step_waits.h"
 
 #include <array>
@@ -30,11 +31,16 @@ std::int16_t bitsAreZero(std::int16_t x, std::int16_t k, std::int16_t j) {
     return bits(x, k, j) == 0 ? 1 : 0;
 }
 
-void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int32_t& operations,
-                        unsigned exchangeWaitMs) {
+namespace {
+
+template <typename Lesson>
+void radixExchangeRangeSteps(Lesson lesson, std::int16_t l, std::int16_t r, std::int16_t b,
+                             std::int32_t& operations, unsigned exchangeWaitMs) {
     if (r <= l) {
+        lesson.finalPlaces(l, r); // a single element stands in its place
         return;
     }
+    lesson.region(0, l, r);
     std::int16_t i = l - 1;
     std::int16_t j = r + 1;
     do {
@@ -48,29 +54,35 @@ void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int
         // Bounded by N, not r: an exchange with a[r + 1] is made and later undone.
         if (i <= elementCount) {
             std::swap(elements[i], elements[j]);
-            showExchange(j, i, exchangeWaitMs);
             operations += 2;
+            lesson.at(7, l, r, b, i, j);
+            showExchange(j, i, exchangeWaitMs);
         }
     } while (!(j <= i));
     // Undoes the exchange of the last pass, in which the scans had met or crossed.
     if (i <= elementCount) {
         std::swap(elements[i], elements[j]);
-        showExchange(j, i, exchangeWaitMs);
         operations += 2;
+        lesson.at(9, l, r, b, i, j);
+        showExchange(j, i, exchangeWaitMs);
     }
     if (b > 0) {
-        radixExchangeRange(l, i - 1, b - 1, operations, exchangeWaitMs);
-        radixExchangeRange(i, r, b - 1, operations, exchangeWaitMs);
+        radixExchangeRangeSteps(lesson, l, i - 1, b - 1, operations, exchangeWaitMs);
+        radixExchangeRangeSteps(lesson, i, r, b - 1, operations, exchangeWaitMs);
+    } else {
+        lesson.finalPlaces(l, r); // alike in every bit: both parts stand in their places
     }
 }
 
-void radixExchangeSort(std::int32_t& comparisons, std::int32_t& operations) {
+template <typename Lesson>
+void radixExchangeSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, radixExchangeSortTitle);
-    radixExchangeRange(1, elementCount, topBit, operations, stepWaitMs(exchangeWaits));
+    radixExchangeRangeSteps(lesson, 1, elementCount, topBit, operations, stepWaitMs(exchangeWaits));
     endSortFrame();
 }
 
-void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
+template <typename Lesson>
+void straightRadixSortSteps(Lesson lesson, std::int32_t& comparisons, std::int32_t& operations) {
     beginSortFrame(comparisons, operations, straightRadixSortTitle);
     const unsigned waitMs = stepWaitMs(copyBackWaits);
     // Indexed like the element array, 1..maxElementCount; index 0 stays unused.
@@ -84,6 +96,9 @@ void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
         }
         // digitCount[0]: last place of the elements with the bit set; digitCount[1] = N.
         digitCount[1] = digitCount[1] + digitCount[0];
+        lesson.at(3, pass);
+        lesson.region(0, 1, digitCount[0]);
+        lesson.region(1, digitCount[0] + 1, elementCount);
         // Backwards, each group filled from its end: equal keys keep their order.
         for (std::int16_t i = elementCount; i >= 1; --i) {
             const std::int16_t key = bitsAreZero(elements[i], pass, 1);
@@ -92,9 +107,28 @@ void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
             --digitCount[key];
         }
         for (std::int16_t i = 1; i <= elementCount; ++i) {
-            moveElement(i, radixBuffer[i], lightGreen, waitMs);
+            lesson.at(7, pass, i);
+            moveElement(i, radixBuffer[i], lightGreen);
             ++operations;
+            waitIfFilming(waitMs);
         }
     }
+    lesson.finalPlaces(1, elementCount);
     endSortFrame();
+}
+
+} // namespace
+
+void radixExchangeRange(std::int16_t l, std::int16_t r, std::int16_t b, std::int32_t& operations,
+                        unsigned exchangeWaitMs) {
+    withLesson(
+        [&](auto lesson) { radixExchangeRangeSteps(lesson, l, r, b, operations, exchangeWaitMs); });
+}
+
+void radixExchangeSort(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { radixExchangeSortSteps(lesson, comparisons, operations); });
+}
+
+void straightRadixSort(std::int32_t& comparisons, std::int32_t& operations) {
+    withLesson([&](auto lesson) { straightRadixSortSteps(lesson, comparisons, operations); });
 }

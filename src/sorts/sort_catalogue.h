@@ -12,8 +12,8 @@
 
 // The sorts in the order of the program's algorithm table: the algorithm's
 // name (also its label in the dialogs), its procedure, the title its film
-// writes and the steps its teaching view shows (none: no teaching view). The
-// index is the bit that selects it.
+// writes and the steps its teaching view shows. The index is the bit that
+// selects it.
 struct SortEntry {
     const char* name;
     SortProcedure procedure;
@@ -31,14 +31,15 @@ inline constexpr auto sortCatalogue = std::to_array<SortEntry>({
      &quickSortRecursiveLesson},
     {"Quick Sort (iterativ)", quickSortIterative, quickSortIterativeTitle,
      &quickSortIterativeLesson},
-    {"Insertion Sort", insertionSort, insertionSortTitle, nullptr},
-    {"Selection Sort", selectionSort, selectionSortTitle, nullptr},
-    {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle, nullptr},
-    {"Heap Sort (bottom up)", heapSortBottomUp, heapSortBottomUpTitle, nullptr},
-    {"Merge Sort (iterativ)", mergeSortIterative, mergeSortIterativeTitle, nullptr},
-    {"Shell Sort", shellSort, shellSortTitle, nullptr},
-    {"Radix Exchange Sort", radixExchangeSort, radixExchangeSortTitle, nullptr},
-    {"Straight Radix Sort", straightRadixSort, straightRadixSortTitle, nullptr},
+    {"Insertion Sort", insertionSort, insertionSortTitle, &insertionSortLesson},
+    {"Selection Sort", selectionSort, selectionSortTitle, &selectionSortLesson},
+    {"Heap Sort (top down)", heapSortTopDown, heapSortTopDownTitle, &heapSortTopDownLesson},
+    {"Heap Sort (bottom up)", heapSortBottomUp, heapSortBottomUpTitle, &heapSortBottomUpLesson},
+    {"Merge Sort (iterativ)", mergeSortIterative, mergeSortIterativeTitle,
+     &mergeSortIterativeLesson},
+    {"Shell Sort", shellSort, shellSortTitle, &shellSortLesson},
+    {"Radix Exchange Sort", radixExchangeSort, radixExchangeSortTitle, &radixExchangeSortLesson},
+    {"Straight Radix Sort", straightRadixSort, straightRadixSortTitle, &straightRadixSortLesson},
 });
 
 inline constexpr int algorithmCount = static_cast<int>(sortCatalogue.size());

@@ -168,15 +168,18 @@ TEST(TerminalFilmStatusLine, TakesTheLastTwoLinesFromTheFirstStatus) {
     gfx::TerminalFilmStatusLine status(writer);
     EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 10}));
     EXPECT_EQ(terminal.calls(), 0) << "nothing written before a status";
-    status.show(statusOf({{"Schritt 2"}, {"Pause"}}));
+    EXPECT_TRUE(status.show(statusOf({{"Schritt 2"}, {"Pause"}})));
     EXPECT_EQ(status.size(), (gfx::TerminalSize{40, 8}));
+    EXPECT_EQ(terminal.calls(), 0) << "written with the next frame";
+    status.flush();
     EXPECT_EQ(lineText(terminal, 8), U"Bubble Sort – Schritt 2 – Pause");
     EXPECT_EQ(lineText(terminal, 9), U"P Pause · ←/→ Schritt");
     EXPECT_EQ(terminal.screen.at(39, 8), (gfx::FilmCell{U' ', 0, 7})) << "black on light grey";
     EXPECT_EQ(terminal.flushes.size(), 1u);
-    const int calls = terminal.calls();
-    status.show(statusOf({{"Schritt 2"}, {"Pause"}}));
-    EXPECT_EQ(terminal.calls(), calls) << "an unchanged status is not written again";
+    const int puts = terminal.puts;
+    EXPECT_FALSE(status.show(statusOf({{"Schritt 2"}, {"Pause"}})));
+    status.flush();
+    EXPECT_EQ(terminal.puts, puts) << "an unchanged status is not written again";
     status.clear();
     status.flush();
     EXPECT_EQ(lineText(terminal, 8), U"Bubble Sort – Schritt 2 – Pause")

@@ -13,35 +13,11 @@
 
 namespace {
 
-void loadRisingValues() {
-    setElementCount(50);
-    elements[0] = sentinelValue;
-    for (int i = 1; i <= 50; ++i) {
-        elements[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(20 + 8 * i);
-    }
-}
-
-struct Expected {
-    std::int64_t step;
-    std::array<std::int16_t, 2> compared;
-    std::int16_t line;
-    std::size_t variable; // the slot of the variable checked
-    std::int32_t value;
-};
-
-void expectSteps(void (*sort)(std::int32_t&, std::int32_t&), std::initializer_list<Expected> cases,
-                 LessonFilm& film) {
+void expectSteps(void (*sort)(std::int32_t&, std::int32_t&),
+                 std::initializer_list<LessonStep> cases, LessonFilm& film) {
     loadRisingValues();
-    std::int32_t comparisons = 0;
-    std::int32_t operations = 0;
-    sort(comparisons, operations);
-    for (const Expected& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.step);
-        const LessonState& state = film.at(c.step).state;
-        EXPECT_EQ(state.compared, c.compared);
-        EXPECT_EQ(state.line, c.line);
-        EXPECT_EQ(state.variables[c.variable], c.value);
-    }
+    film.play(sort);
+    expectLessonSteps(film, cases);
 }
 
 TEST(ExchangeLessons, BubbleSortComparesNeighboursAndPutsTheLargestAtTheEndOfEachPass) {

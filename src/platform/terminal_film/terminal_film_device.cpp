@@ -45,9 +45,11 @@ DeviceInput TerminalFilmDevice::sleepUntil(std::int64_t deadlineMicros, bool pre
     return input;
 }
 
+// A changed status goes out with the next frame, as a drawing call's change
+// does (a view shows the status itself).
 void TerminalFilmDevice::showStatus(const FilmStatus& status) {
-    if (!showingView_) {
-        statusLine_->show(status); // a view shows the status itself
+    if (!showingView_ && statusLine_->show(status)) {
+        policy_->drawn(currentClock().nowMicros());
     }
 }
 

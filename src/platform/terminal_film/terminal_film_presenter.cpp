@@ -75,7 +75,7 @@ void TerminalFilmPresenter::present(const FrameBuffer& buffer) {
     written = presentCells(buffer, all) || written;
     written = writeNote(note) || written;
     sampledChange_ = buffer.changeCount();
-    if (written) {
+    if (written || writer_.flushDue()) {
         writer_.flush();
     }
 }

@@ -32,15 +32,13 @@ std::u32string terminalKeysText(const FilmStatus& status, int columns) {
                   columns);
 }
 
-void TerminalFilmStatusLine::show(const FilmStatus& status) {
+bool TerminalFilmStatusLine::show(const FilmStatus& status) {
     if (status == status_) {
-        return;
+        return false;
     }
     status_ = status;
-    if (statusLines(terminal_.size()) > 0) {
-        writeStatus();
-        terminal_.flush();
-    }
+    statusDue_ = true;
+    return true;
 }
 
 TerminalSize TerminalFilmStatusLine::size() {

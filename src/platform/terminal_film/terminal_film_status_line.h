@@ -20,18 +20,20 @@ std::u32string terminalKeysText(const FilmStatus& status, int columns);
 
 // A film writer that gives the terminal's last two lines to the film's status
 // from the first status shown that says anything, its name and items above the key help: from
-// then on the picture has two lines fewer, and the status is written
-// whenever it changes and after every clearing.
+// then on the picture has two lines fewer. A changed status is written at the next flush, with
+// the picture's cells (one write to the terminal a frame), and again after every clearing.
 class TerminalFilmStatusLine final : public TerminalFilmWriter {
   public:
     explicit TerminalFilmStatusLine(TerminalFilmWriter& terminal) : terminal_(terminal) {}
 
-    void show(const FilmStatus& status);
+    // True if the status changed, so that it is due at the next flush.
+    bool show(const FilmStatus& status);
 
     TerminalSize size() override;
     void clear() override;
     void put(int column, int line, const FilmCell& cell) override;
     void flush() override;
+    bool flushDue() const override { return statusDue_; }
 
   private:
     int statusLines(TerminalSize terminal) const;

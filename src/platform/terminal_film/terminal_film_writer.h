@@ -16,6 +16,8 @@ class TerminalFilmWriter {
     virtual void put(int column, int line, const FilmCell& cell) = 0;
     // Shows what was cleared and put since the last flush.
     virtual void flush() = 0;
+    // True if the writer holds something of its own for the next flush.
+    virtual bool flushDue() const { return false; }
 };
 
 } // namespace gfx
