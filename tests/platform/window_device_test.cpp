@@ -226,6 +226,7 @@ TEST_F(WindowDeviceTest, TheFullScreenKeyIsNamedInTheWindowOnly) {
     device.showStatus(status);
     ASSERT_STREQ(device.name(), "terminal");
     device.drawn();
+    device.sleepUntil(fake.clock.micros + 50000, true, -1); // its status goes with a frame
     std::u32string screen;
     for (int line = 0; line < terminal.size.lines; ++line) {
         for (int column = 0; column < terminal.size.columns; ++column) {
