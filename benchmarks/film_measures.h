@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <dirent.h>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -21,6 +24,36 @@ inline std::int64_t childrenCpuMicros() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
     return microsOf(usage.ru_utime) + microsOf(usage.ru_stime);
+}
+
+// The CPU time a process has had so far, all its threads (their schedstat:
+// on the CPU, in nanoseconds, to the microsecond); 0 for none or one that is
+// gone.
+inline std::int64_t processCpuMicros(int pid) {
+    if (pid <= 0) {
+        return 0;
+    }
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (folder == nullptr) {
+        return 0;
+    }
+    unsigned long long total = 0;
+    while (const dirent* task = readdir(folder)) {
+        if (task->d_name[0] == '.') {
+            continue;
+        }
+        const std::string path = tasks + "/" + task->d_name + "/schedstat";
+        if (std::FILE* file = std::fopen(path.c_str(), "r")) {
+            unsigned long long nanos = 0;
+            if (std::fscanf(file, "%llu", &nanos) == 1) {
+                total += nanos;
+            }
+            std::fclose(file);
+        }
+    }
+    closedir(folder);
+    return static_cast<std::int64_t>(total / 1000);
 }
 
 // The value below which that share of the values lies (nearest rank); 0 for none.

@@ -20,6 +20,12 @@
 // them in turn, their ratios and CPU times side by side (for the tones to be
 // synthesised without a sound card: SDL_AUDIODRIVER=disk
 // SDL_DISKAUDIOFILE=<file>).
+//
+// As in the program, the films of one element count form a run: they share
+// the devices (one window), whose run ends when the count changes. The CPU of
+// a film is that of its thread, of the processes it started and reaped, and
+// of the window process while the film plays (its first film pays its
+// start); --film_x_server=PID adds the X server's.
 
 #include "app/film_devices.h"
 #include "bench_film_host.h"
@@ -76,6 +82,7 @@ double maximumRatio(FilmDevice device) {
 }
 
 std::vector<FilmDevice> filmDevices{FilmDevice::headless};
+int xServerPid = 0; // whose CPU counts too; 0: none
 std::vector<bool> soundSettings{false};
 std::string display; // the DISPLAY the program was started with
 std::unique_ptr<PtyTerminal> terminal;
@@ -94,7 +101,8 @@ struct FilmResult {
     double wallMicros = 0;
     double pacedMicros = 0; // from the first mark plotted to the film's close
     std::string device;
-    std::int64_t cpuMicros = 0; // the film's thread and its window process
+    std::int64_t cpuMicros = 0;    // the film's thread and its processes
+    std::int64_t serverMicros = 0; // the X server's while it played
     gfx::WindowFilmStats window;
     double ratio() const { return wallMicros / static_cast<double>(plan.totalMicros()); }
     double pacedRatio() const { return pacedMicros / static_cast<double>(plan.totalMicros()); }
@@ -165,36 +173,80 @@ FilmPlan planFilm(const AlgorithmEntry& sort) {
     return plan;
 }
 
-// The program's devices as the film needs them: the window only with the
-// display, the terminal film only without it; none for the headless film.
-std::unique_ptr<FilmDevices> prepareDevices(FilmDevice device, gfx::WindowFilmStats& stats) {
+// The program's devices of one kind, kept for the films of a run, and what
+// their window measured.
+struct RunDevices {
+    gfx::WindowFilmStats stats;
+    std::unique_ptr<FilmDevices> devices;
+};
+std::map<FilmDevice, RunDevices> runDevices;
+std::int16_t runCount = 0; // the element count of the films of the run
+
+// The display as the device sees it: named for the window alone.
+void nameDisplayFor(FilmDevice device) {
     if (device == FilmDevice::window && !display.empty()) {
         setenv("DISPLAY", display.c_str(), 1);
     } else {
         unsetenv("DISPLAY");
     }
+}
+
+// A film of another count begins another run: the window of the last closes
+// (and the next run's window process starts ahead, with the display its
+// devices see, so that the terminal's never gets one).
+void startRunOf(std::int16_t count) {
+    if (count != runCount) {
+        for (auto& [device, run] : runDevices) {
+            if (run.devices) {
+                nameDisplayFor(device);
+                run.devices->endRun();
+                run.devices->prepareRun();
+            }
+        }
+        runCount = count;
+    }
+}
+
+// The program's devices as the film needs them: the window only with the
+// display, the terminal film only without it (whose curses screen lives on);
+// none for the headless film.
+FilmDevices* prepareDevices(FilmDevice device) {
+    nameDisplayFor(device);
     if (device == FilmDevice::terminal && !terminal) {
         terminal = std::make_unique<PtyTerminal>();
-    }
-    if (device != FilmDevice::terminal) {
-        terminal.reset();
     }
     if (device == FilmDevice::headless) {
         return nullptr;
     }
-    return std::make_unique<FilmDevices>(terminal ? terminal->fd() : -1, TAVI_WINDOW_HELPER,
-                                         &stats);
+    RunDevices& run = runDevices[device];
+    if (!run.devices) {
+        run.devices = std::make_unique<FilmDevices>(terminal ? terminal->fd() : -1,
+                                                    TAVI_WINDOW_HELPER, &run.stats);
+    }
+    return run.devices.get();
 }
 
-void playFilm(const AlgorithmEntry& sort, FilmResult& result) {
-    gfx::WindowFilmStats stats;
-    const std::unique_ptr<FilmDevices> devices = prepareDevices(result.wanted, stats);
+// The CPU of the window process standing now (0: none).
+std::int64_t windowProcessMicros(const gfx::WindowFilmStats& stats) {
+    return stats.processId > 0 ? processCpuMicros(stats.processId) : 0;
+}
+
+void playFilm(const AlgorithmEntry& sort, FilmResult& result, std::int16_t count) {
+    startRunOf(count);
+    FilmDevices* devices = prepareDevices(result.wanted);
+    gfx::WindowFilmStats& stats = runDevices[result.wanted].stats;
     FilmWitness witness;
+    const int windowBefore = stats.processId;
     const std::int64_t cpuBefore = threadCpuMicros() + childrenCpuMicros();
+    const std::int64_t windowCpuBefore = windowProcessMicros(stats);
+    const std::int64_t serverBefore = processCpuMicros(xServerPid);
     const auto start = std::chrono::steady_clock::now();
     runFilm(sort, devices ? devices->opener() : gfx::DeviceOpener{}, result.sound);
     const auto end = std::chrono::steady_clock::now();
-    result.cpuMicros = threadCpuMicros() + childrenCpuMicros() - cpuBefore;
+    const std::int64_t windowCpu =
+        windowProcessMicros(stats) - (stats.processId == windowBefore ? windowCpuBefore : 0);
+    result.cpuMicros = threadCpuMicros() + childrenCpuMicros() - cpuBefore + windowCpu;
+    result.serverMicros = processCpuMicros(xServerPid) - serverBefore;
     result.wallMicros = microsBetween(start, end);
     result.pacedMicros = microsBetween(witness.plotted, witness.closed);
     result.device = witness.device;
@@ -210,7 +262,7 @@ void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice 
     result.sound = sound;
     result.plan = planFilm(sort);
     for (auto _ : state) {
-        playFilm(sort, result);
+        playFilm(sort, result, count);
         state.SetIterationTime(result.wallMicros / 1e6);
     }
     state.counters["requested_s"] = static_cast<double>(result.plan.requestedMicros) / 1e6;
@@ -218,6 +270,7 @@ void benchmarkFilm(benchmark::State& state, const std::string& name, FilmDevice 
     state.counters["ratio"] = result.ratio();
     state.counters["paced_ratio"] = result.pacedRatio();
     state.counters["cpu_s"] = static_cast<double>(result.cpuMicros) / 1e6;
+    state.counters["server_s"] = static_cast<double>(result.serverMicros) / 1e6;
     state.SetLabel(result.device);
     results.push_back(result);
 }
@@ -293,7 +346,9 @@ bool printPacing() {
 void printCpuComparison() {
     std::map<std::string, std::map<std::string, const FilmResult*>> films;
     for (const FilmResult& r : results) {
-        films[r.name][r.device] = &r;
+        if (!r.sound) { // the films with sound are set beside those without below
+            films[r.name][r.device] = &r;
+        }
     }
     bool heading = false;
     for (const auto& [name, byDevice] : films) {
@@ -303,15 +358,17 @@ void printCpuComparison() {
             continue;
         }
         if (!heading) {
-            std::printf("\n%-32s %10s %10s %8s\n", "CPU time, same film", "window", "terminal",
-                        "ratio");
+            std::printf("\n%-32s %10s %10s %10s %8s %8s\n", "CPU time, same film", "window",
+                        "+ X server", "terminal", "ratio", "with X");
             heading = true;
         }
-        std::printf("%-32s %8.0fms %8.0fms %8.2f\n", name.c_str(),
-                    static_cast<double>(window->second->cpuMicros) / 1e3,
-                    static_cast<double>(terminalFilm->second->cpuMicros) / 1e3,
-                    static_cast<double>(window->second->cpuMicros) /
-                        static_cast<double>(terminalFilm->second->cpuMicros));
+        const FilmResult& w = *window->second;
+        const FilmResult& t = *terminalFilm->second;
+        const auto millis = [](std::int64_t micros) { return static_cast<double>(micros) / 1e3; };
+        std::printf("%-32s %8.0fms %8.0fms %8.0fms %8.2f %8.2f\n", name.c_str(),
+                    millis(w.cpuMicros), millis(w.serverMicros), millis(t.cpuMicros),
+                    millis(w.cpuMicros) / millis(t.cpuMicros),
+                    millis(w.cpuMicros + w.serverMicros) / millis(t.cpuMicros + t.serverMicros));
     }
 }
 
@@ -386,6 +443,11 @@ bool takeDevice(std::string_view value) {
     return false;
 }
 
+bool takeServer(std::string_view value) {
+    xServerPid = std::atoi(std::string(value).c_str());
+    return xServerPid > 0;
+}
+
 bool takeSound(std::string_view value) {
     if (value != "on" && value != "off") {
         std::fprintf(stderr, "--film_sound takes off, on\n");
@@ -395,13 +457,16 @@ bool takeSound(std::string_view value) {
     return true;
 }
 
-// --film_device=headless|window|terminal[,...] and --film_sound=off|on[,...].
+// --film_device=headless|window|terminal[,...], --film_sound=off|on[,...]
+// and --film_x_server=PID.
 bool takeArguments(int& argc, char** argv) {
     const bool devices = takeListArgument(
         "--film_device=", argc, argv, [] { filmDevices.clear(); }, takeDevice);
     const bool sounds = takeListArgument(
         "--film_sound=", argc, argv, [] { soundSettings.clear(); }, takeSound);
-    return devices && sounds && !filmDevices.empty() && !soundSettings.empty();
+    const bool server = takeListArgument(
+        "--film_x_server=", argc, argv, [] {}, takeServer);
+    return devices && sounds && server && !filmDevices.empty() && !soundSettings.empty();
 }
 
 } // namespace
@@ -423,6 +488,7 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    runDevices.clear();
     terminal.reset();
     return printSummary() ? 0 : 1;
 }

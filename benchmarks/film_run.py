@@ -2,7 +2,8 @@
 """Whole runs of films as a user starts them, in the window and in the terminal, side by side:
 the CPU time of the run (tavi and the window processes it started and reaped), its wall time,
 and the resident memory of tavi's whole process tree and its threads once the results dialog
-stands after the films.
+stands after the films, and once more back in the main dialog after them (with what the program
+keeps ready there for the next run).
 
 The CPU time comes from wait4 (microseconds, tavi with every child it reaped), less that of a
 session that chooses the same run and ends without starting it.
@@ -124,11 +125,20 @@ def one_run(binary, display, keys, count):
     wall = time.monotonic() - started
     session.wait_for(f"Feldelemente: {count}".encode(), 2)
     session.pump(0.5)  # the results dialog stands
-    processes = tree(session.pid)
+    rss, threads = tree_memory(session.pid)
+    os.write(session.fd, ESC)  # back to the main dialog, ready for the next run
+    session.wait_for(HEADLINE, 2)
+    session.pump(0.5)
+    rss_main, _ = tree_memory(session.pid)
+    cpu = session.end(1) - idle_cpu(binary, display, keys)
+    return {"wall": wall, "cpu": cpu, "rss": rss, "threads": threads, "rss_main": rss_main}
+
+
+def tree_memory(pid):
+    """VmRSS summed over the process tree (MiB), and its threads."""
+    processes = tree(pid)
     rss = sum(status_field(p, "VmRSS") for p in processes) / 1024
-    threads = sum(status_field(p, "Threads") for p in processes)
-    cpu = session.end(2) - idle_cpu(binary, display, keys)
-    return {"wall": wall, "cpu": cpu, "rss": rss, "threads": threads, "processes": len(processes)}
+    return rss, sum(status_field(p, "Threads") for p in processes)
 
 
 def main():
@@ -141,9 +151,10 @@ def main():
     args = parser.parse_args()
     binaries = [("tavi", args.tavi)] + ([("baseline", args.baseline)] if args.baseline else [])
     print("whole runs; CPU of the run (tavi and its reaped window processes) as a share of its "
-          "wall time; memory of the process tree at the results dialog after the films")
+          "wall time; memory of the process tree at the results dialog after the films, and "
+          "back in the main dialog")
     print(f"{'run':42} {'program':9} {'films in':9} {'wall':>7} {'cpu':>7} {'cpu%':>6} "
-          f"{'rss after':>10} {'threads':>8}")
+          f"{'rss after':>10} {'threads':>8} {'rss main':>9}")
     for name, (keys, count) in RUNS.items():
         if args.only not in name:
             continue
@@ -155,9 +166,10 @@ def main():
                 cpu = statistics.median(r["cpu"] for r in runs)
                 rss = max(r["rss"] for r in runs)
                 threads = max(r["threads"] for r in runs)
+                rss_main = max(r["rss_main"] for r in runs)
                 cpu_of[(label, where)] = cpu
                 print(f"{name:42} {label:9} {where:9} {wall:6.2f}s {cpu:6.3f}s {100 * cpu / wall:5.1f}%"
-                      f" {rss:7.1f}MiB {threads:8d}")
+                      f" {rss:7.1f}MiB {threads:8d} {rss_main:6.1f}MiB")
         for label, _ in binaries:
             ratio = cpu_of[(label, "window")] / max(cpu_of[(label, "terminal")], 1e-9)
             print(f"{'':42} {label:9} window/terminal CPU {ratio:.2f} (goal 2)")

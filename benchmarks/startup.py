@@ -8,7 +8,9 @@ other tavi, tavi, ...), so that the machine's load falls on all alike. For each 
 the start of the process until its headline has been written is measured, and the peak resident
 set size (VmHWM) is read while the dialog stands; then Esc ends it. Medians and their ratios.
 
-    benchmarks/startup.py build/test/tavi [runs] [--baseline OTHER_TAVI]
+    benchmarks/startup.py build/test/tavi [runs] [--baseline OTHER_TAVI] [--arguments=--sound]
+
+--arguments gives both tavis those arguments (split at spaces), e.g. the dialog's own options.
 """
 import argparse
 import fcntl
@@ -82,16 +84,20 @@ def main():
     parser.add_argument("tavi", nargs="?", default="build/test/tavi")
     parser.add_argument("runs", nargs="?", type=int, default=20)
     parser.add_argument("--baseline", help="another tavi to set beside it")
+    parser.add_argument("--arguments", default="", help="arguments for both tavis")
     args = parser.parse_args()
-    programs = [("tavi", [args.tavi], {0}), ("dialog --checklist", dialog_command(), {0, 255})]
+    extra = args.arguments.split()
+    programs = [("tavi", [args.tavi] + extra, {0}),
+                ("dialog --checklist", dialog_command(), {0, 255})]
     if args.baseline:
-        programs.append(("baseline tavi", [args.baseline], {0}))
+        programs.append(("baseline tavi", [args.baseline] + extra, {0}))
     results = {name: [] for name, _, _ in programs}
     for _ in range(args.runs):
         for name, argv, expected in programs:
             results[name].append(one_run(argv, expected))
 
-    print(f"runs: {args.runs} each, in turns; 80x25 pseudo-terminal, no display")
+    print(f"runs: {args.runs} each, in turns; 80x25 pseudo-terminal, no display; tavi's "
+          f"arguments: {' '.join(extra) or 'none'}")
     medians = {}
     for name, _, _ in programs:
         times = [t for t, _ in results[name]]

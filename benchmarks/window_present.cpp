@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no display: %s\n", SDL_GetError());
         return 1;
     }
-    std::vector<std::uint8_t> picture(windowlink::pictureBytes, 0);
+    std::vector<std::uint8_t> picture(std::size_t{pictureWidth} * pictureHeight, 0);
     Frames whole{{{{0, 0, pictureWidth, pictureHeight}}}};
     const Frames few = makeFrames(picture, frames, 12);
     const Frames many = makeFrames(picture, frames, 600);
@@ -170,7 +170,9 @@ int main(int argc, char** argv) {
              scale = surface ? surface->scale() : 1;
              return surface != nullptr;
          },
-         [&](const auto& p, const auto& r) { surface->show(p.data(), r); },
+         [&](const auto& p, const auto& r) {
+             surface->show(p.data(), pictureWidth, pictureHeight, r);
+         },
          [&] { surface.reset(); }},
         {"software", [&] { return software.open(SDL_RENDERER_SOFTWARE, scale); },
          [&](const auto& p, const auto& r) { software.show(p, r); }, [&] { software.close(); }},
@@ -198,7 +200,8 @@ int main(int argc, char** argv) {
     const std::int64_t before = processCpuMicros();
     for (int life = 0; life < lives; ++life) {
         auto window = windowhelper::PictureWindow::open("TAVI");
-        window->showAll(picture.data());
+        window->show(picture.data(), pictureWidth, pictureHeight,
+                     {{0, 0, pictureWidth, pictureHeight}});
         SDL_PumpEvents();
     }
     std::printf("one window's life in a process that keeps the video: %.1f ms of CPU\n",

@@ -121,10 +121,17 @@ void runBenchmark(const FilmStage& stage, std::optional<std::uint32_t> seed) {
     } else {
         runAlgorithms(runFlags, stage);
     }
+    // The films of the run shared one window, which closes now.
+    if (stage.endRun) {
+        stage.endRun();
+    }
     if (graphicsOn) {
         application().redraw();
         application().showMouse();
     }
     application().endTypeAhead();
     showResults();
+    if (stage.prepareRun) {
+        stage.prepareRun();
+    }
 }

@@ -22,8 +22,11 @@ int runDialogProgram(const DialogOptions& options) {
     {
         FilmDevices devices(STDOUT_FILENO);
         TerminalBackend& backend = *terminal.backend;
-        FilmStage stage{devices.opener(), gfx::defaultMarkCostMicros, STDIN_FILENO,
-                        [&backend] { return backend.pollEvents(); }};
+        FilmStage stage{.openDevice = devices.opener(),
+                        .terminalFd = STDIN_FILENO,
+                        .pollTerminal = [&backend] { return backend.pollEvents(); },
+                        .endRun = [&devices] { devices.endRun(); },
+                        .prepareRun = [&devices] { devices.prepareRun(); }};
         SortApp app(backend, std::move(stage), options.seed);
         app.mainLoop();
     }

@@ -4,7 +4,9 @@
 #include "platform/terminal_film/terminal_film_curses_writer.h"
 #include "platform/terminal_film/terminal_film_device.h"
 #include "platform/window_client/sound_link.h"
+#include "platform/window_client/window_device.h"
 #include "platform/window_client/window_helper_path.h"
+#include "platform/window_client/window_process.h"
 
 namespace {
 std::unique_ptr<gfx::Device> opened(std::unique_ptr<gfx::Device> device,
@@ -18,7 +20,25 @@ std::unique_ptr<gfx::Device> opened(std::unique_ptr<gfx::Device> device,
 
 FilmDevices::FilmDevices(int terminalFd, std::string windowProgram,
                          gfx::WindowFilmStats* windowStats)
-    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd), windowStats_(windowStats) {
+    : windowProgram_(std::move(windowProgram)), terminalFd_(terminalFd),
+      window_(
+          [this](int pictureFd) {
+              return gfx::startWindowProcess(this->windowProgram(), pictureFd);
+          },
+          windowStats) {
+    prepareRun();
+}
+
+void FilmDevices::endRun() {
+    window_.endRun();
+}
+
+// Without a display named there is no window to start ahead (nor its
+// picture to make).
+void FilmDevices::prepareRun() {
+    if (gfx::displayNamed()) {
+        window_.prepare();
+    }
 }
 
 std::string FilmDevices::windowProgram() const {
@@ -28,9 +48,7 @@ std::string FilmDevices::windowProgram() const {
 gfx::DeviceOpener FilmDevices::opener() {
     return [this](const gfx::FrameBuffer& buffer) {
         auto window = std::make_unique<gfx::WindowDevice>(
-            gfx::windowProcessStarter(windowProgram()),
-            [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); }, display_,
-            windowStats_);
+            window_, [this](const gfx::FrameBuffer& fallback) { return openWindowless(fallback); });
         if (auto shown = opened(std::move(window), buffer)) {
             return shown;
         }

@@ -17,6 +17,9 @@ constexpr FilmKey filmKeys[] = {
     {Key::printable, U'-', gfx::FilmCommand::slower},
     {Key::printable, U't', gfx::FilmCommand::toggleSound},
     {Key::printable, U'T', gfx::FilmCommand::toggleSound},
+    {Key::printable, U'f', gfx::FilmCommand::toggleFullScreen},
+    {Key::printable, U'F', gfx::FilmCommand::toggleFullScreen},
+    {Key::f11, 0, gfx::FilmCommand::toggleFullScreen},
     {Key::printable, U'l', gfx::FilmCommand::toggleView},
     {Key::printable, U'L', gfx::FilmCommand::toggleView},
 };
@@ -48,6 +51,8 @@ Event toKeyEvent(const gfx::KeyPress& key) {
         return Event::keyDown(Key::right);
     case K::backspace:
         return Event::keyDown(Key::backspace);
+    case K::f11:
+        return Event::keyDown(Key::f11);
     }
     return {};
 }

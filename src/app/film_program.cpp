@@ -68,8 +68,10 @@ std::vector<FilmCountRow> playOnTerminal(const ProgramOptions& options, Terminal
                                          const FilmData& data) {
     Application app(backend); // routes the keys; shows nothing of its own
     FilmDevices devices(STDOUT_FILENO);
-    FilmStage stage{devices.opener(), gfx::defaultMarkCostMicros, STDIN_FILENO,
-                    [&backend] { return backend.pollEvents(); }, true};
+    FilmStage stage{.openDevice = devices.opener(),
+                    .terminalFd = STDIN_FILENO,
+                    .pollTerminal = [&backend] { return backend.pollEvents(); },
+                    .escapeEnds = true}; // the window closes with the devices, after the films
     resetFilmSettings();
     filmSettings.sound = options.sound;
     filmSettings.teaching = options.teaching;

@@ -53,7 +53,8 @@ std::string filmKeyList() {
            "  ←      einen Schritt zurück, zu Bild und Zählern des Schritts davor\n"
            "  + −    doppelt oder halb so schnell, von ×1/256 bis ×16\n"
            "  T      Ton an oder aus (wie --sound)\n"
-           "  L      Lehransicht an oder aus (wie --teaching)\n" +
+           "  L      Lehransicht an oder aus (wie --teaching)\n"
+           "  F F11  Vollbild an oder aus (nur im Grafikfenster)\n" +
            wrapText("Im Wettrennen (--race) wirken sie auf das ganze Rennen, ein Schritt ist "
                     "ein Takt; L zeigt die Schritte eines Feldes nach dem anderen, Z wechselt "
                     "zwischen dem Takt der Zähler und dem der Filme, und am Ende gehen Enter, "

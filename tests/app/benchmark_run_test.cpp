@@ -339,6 +339,37 @@ TEST_F(BenchmarkRunTest, FilmRunsShowNoWindowAndRepaintTheScreenBeforeTheResults
     }
 }
 
+TEST_F(BenchmarkRunTest,
+       TheDevicesTheFilmsSharedEndAfterTheLastFilmBeforeTheRepaintAndAreReadiedAfterTheResults) {
+    choose(3, 0, bits({4, 8, 13}));
+    int closes = 0;
+    FilmWatch watch(
+        [&](const FilmEvent& event) { closes += event.kind == FilmEvent::close ? 1 : 0; });
+    int ended = 0;
+    int closesAtEnd = -1;
+    int invalidationsAtEnd = -1;
+    bool resultsLeft = false;
+    int prepared = 0;
+    backend.then([&] { resultsLeft = modalTitle() == "Auswertung"; }).press(Key::escape);
+    runBenchmark(FilmStage{.markCostMicros = 0,
+                           .endRun =
+                               [&] {
+                                   ++ended;
+                                   closesAtEnd = closes;
+                                   invalidationsAtEnd = backend.invalidations();
+                               },
+                           .prepareRun =
+                               [&] {
+                                   EXPECT_TRUE(resultsLeft) << "after the results";
+                                   EXPECT_EQ(ended, 1);
+                                   ++prepared;
+                               }});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(closesAtEnd, 3) << "after the last film";
+    EXPECT_EQ(invalidationsAtEnd, 0) << "before the text screen is repainted";
+    EXPECT_EQ(prepared, 1) << "the next run readied once its results are left";
+}
+
 TEST_F(BenchmarkRunTest, TimedRunsShowEachProgressWindowWhileTheirSortRuns) {
     choose(4, 0, bits({0, 13}));
     FilmRecorder noFilm;

@@ -40,6 +40,7 @@ TEST(FilmKeys, EveryFilmWindowKeyBecomesTheTextKeyTheDialogsKnow) {
         {"Left", {K::left, 0, false}, Key::left, 0, false},
         {"Right", {K::right, 0, false}, Key::right, 0, false},
         {"Backspace", {K::backspace, 0, false}, Key::backspace, 0, false},
+        {"F11", {K::f11, 0, false}, Key::f11, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,7 +52,7 @@ TEST(FilmKeys, EveryFilmWindowKeyBecomesTheTextKeyTheDialogsKnow) {
     }
 }
 
-TEST(FilmKeys, PArrowsPlusAndMinusCommandTheFilmAndNothingElseDoes) {
+TEST(FilmKeys, PArrowsPlusMinusTAndFCommandTheFilmAndNothingElseDoes) {
     using C = gfx::FilmCommand;
     const struct {
         std::string name;
@@ -66,6 +67,10 @@ TEST(FilmKeys, PArrowsPlusAndMinusCommandTheFilmAndNothingElseDoes) {
         {"-", Event::printableKey(U'-'), C::slower},
         {"t", Event::printableKey(U't'), C::toggleSound},
         {"T", Event::printableKey(U'T'), C::toggleSound},
+        {"f", Event::printableKey(U'f'), C::toggleFullScreen},
+        {"F", Event::printableKey(U'F'), C::toggleFullScreen},
+        {"F11", Event::keyDown(Key::f11), C::toggleFullScreen},
+        {"Alt+f", Event::printableKey(U'f', true), std::nullopt},
         {"Alt+t", Event::printableKey(U't', true), std::nullopt},
         {"Alt+p", Event::printableKey(U'p', true), std::nullopt},
         {"o", Event::printableKey(U'o'), std::nullopt},

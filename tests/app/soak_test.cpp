@@ -112,11 +112,11 @@ class SoakEnvironment {
     FilmStage stage() {
         return {
             .openDevice = [this](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
-                auto window = std::make_unique<gfx::WindowDevice>(display_.starter(), nullptr,
-                                                                  displayRecord_);
+                auto window = std::make_unique<gfx::WindowDevice>(runWindow_, nullptr);
                 return window->open(buffer) ? std::move(window) : nullptr;
             },
-            .markCostMicros = 0};
+            .markCostMicros = 0,
+            .endRun = [this] { runWindow_.endRun(); }};
     }
 
   private:
@@ -124,7 +124,7 @@ class SoakEnvironment {
     SoakClock clock_;
     SoakDisplay display_;
     ScopedClock installedClock_{clock_};
-    gfx::DisplayRecord displayRecord_;
+    gfx::RunWindow runWindow_{display_.starter()};
 };
 
 enum class Scene { main, information, page, author, results, messageBox };

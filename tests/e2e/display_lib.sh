@@ -74,11 +74,11 @@ x_stop() {
     X_PID=""
 }
 
-# x_film_window: prints the id of the film's window (of class "tavi-window"; its
+# x_film_window: prints the id of the film's window (of class "tavi"; its
 # title is the film's status), if it stands.
 x_film_window() {
     xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
-        awk '/\("tavi-window" "tavi-window"\)/ { print $1; exit }'
+        awk '/\("tavi" "tavi"\)/ { print $1; exit }'
 }
 
 # x_wait_film_window [SECONDS]: waits (default 10 s) until the film's window stands.
@@ -93,7 +93,7 @@ x_wait_film_window() {
 # x_film_title: prints the title of the film's window (the film's status), if it stands.
 x_film_title() {
     xwininfo -display "$X_DISPLAY" -root -tree 2>/dev/null |
-        awk -F'"' '/\("tavi-window" "tavi-window"\)/ { print $2; exit }'
+        awk -F'"' '/\("tavi" "tavi"\)/ { print $2; exit }'
 }
 
 # x_wait_film_title TEXT: waits (10 s) until the title of the film's window holds the text.

@@ -43,7 +43,7 @@ e2e_wait_for " (•) umgekehrt sortiert"
 e2e_mark
 e2e_keys Enter
 wait_for_title "Bubble Sort – Vergleiche "
-wait_for_title "(P Pause · ←/→ Schritt · +/− Tempo · T Ton · L Lehransicht)"
+wait_for_title "(P Pause · ←/→ Schritt · +/− Tempo · T Ton · L Lehransicht · F Vollbild)"
 # Stopped while the film surely plays, the program takes the P when it goes on.
 e2e_freeze_within "$(film_ms 1 50)" "before the first film key"
 title | grep -qF "Pause –" && e2e_fail "held before any key: \"$(title)\""

@@ -235,7 +235,8 @@ env -u TERM "$work/alone/tavi" --report --counts 50 --min-ms 0 </dev/null >"$wor
 e2e_expect_eq "$?" 0 "exit code of a table without pictures and without the module"
 
 # tavi runs its options program from beside it or from lib/tavi/ (above); without
-# it tavi says so and ends with 1, and still starts the dialog without options.
+# it tavi says so and ends with 1, and still starts the dialog without options
+# or with only the dialog's own flags.
 cp "$tavi" "$work/bare/tavi"
 env -u TERM "$work/bare/tavi" --version </dev/null >"$work/out" 2>"$work/err"
 e2e_expect_eq "$?" 1 "exit code without tavi-options"
@@ -253,6 +254,10 @@ e2e_start 80 25 "$(printf '%q' "$work/bare/tavi")"
 e2e_wait_for "Demonstration von Sortieralgorithmen"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code of the dialog without tavi-options"
+e2e_start 80 25 "$(printf '%q' "$work/bare/tavi") --teaching --sound"
+e2e_wait_for "Demonstration von Sortieralgorithmen"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit code of the dialog with its own flags, without tavi-options"
 
 # --- the progress bar: on a terminal while it measures, then gone ------------------
 e2e_start 120 10 "$(printf '%q' "$tavi") --report --algorithms 1 --degrees 1 --counts 5000 --min-ms 8000 --output $(printf '%q' "$work/bar.txt")"

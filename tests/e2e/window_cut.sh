@@ -2,9 +2,10 @@
 # The window's connection cut while the display stays: the X server closes
 # the window process's connection (xkill of the window), or the window
 # process itself is killed, each time while the film is held. Each time the
-# film stands held in the terminal at the same step with the note,
-# "Auswertung" shows exactly the counts of the same data without a display,
-# and the next film opens its window again, the display being there.
+# film stands held in the terminal at the same step with the note that the
+# window was closed (the display being there), "Auswertung" shows exactly
+# the counts of the same data without a display, and the next run opens its
+# window again.
 # $1: the tavi binary; film_counts is built beside the tests.
 
 source "$(dirname "$0")/lib.sh"
@@ -15,7 +16,7 @@ unset DISPLAY WAYLAND_DISPLAY
 e2e_need Xvfb xwininfo xkill
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 film_counts_for "$1"
-note="Verbindung zum Bildschirm verloren – der Film läuft im Terminal weiter"
+note="Grafikfenster geschlossen – der Film läuft im Terminal weiter"
 
 x_start
 e2e_start 80 25 "env DISPLAY=$X_DISPLAY $(printf '%q' "$1")"

@@ -16,12 +16,17 @@ class FakePresenter final : public gfx::Presenter {
     void present(const gfx::FrameBuffer&) override { presents.push_back(clock_.micros); }
     bool pumpEvents() override {
         pumps.push_back(clock_.micros);
+        if (clock_.micros >= lookBy) {
+            lookBy = neverMicros;
+        }
         return std::exchange(exposeNext, false);
     }
+    std::int64_t pumpBy() const override { return lookBy; }
 
     std::vector<std::int64_t> presents;
     std::vector<std::int64_t> pumps;
     bool exposeNext = false;
+    std::int64_t lookBy = neverMicros;
 
   private:
     FakeClock& clock_;
@@ -62,15 +67,26 @@ TEST_F(PresentPolicyTest, RequestedWaitPresentsFirstOnlyOnceAFrameHasPassed) {
     EXPECT_EQ(presenter.presents, (Times{17000}));
 }
 
-TEST_F(PresentPolicyTest, SleepWakesWhenTheNextFrameFallsDue) {
+TEST_F(PresentPolicyTest, SleepWakesWhenAFrameWithAChangeFallsDueAndNotOtherwise) {
     drawAt(1000);
     fake.clock.sleeps.clear();
     policy.sleepUntil(50000, true, -1);
     EXPECT_EQ(presenter.presents, (Times{8000}));
-    // From 1000 to the first frame, then a frame at a time, then to the deadline.
-    EXPECT_EQ(fake.clock.sleeps, (Times{7000, 16000, 16000, 10000}));
-    EXPECT_EQ(std::count(presenter.pumps.begin(), presenter.pumps.end(), 24000), 1);
+    // From 1000 to the first frame, then, nothing having changed, to the deadline.
+    EXPECT_EQ(fake.clock.sleeps, (Times{7000, 42000}));
+    EXPECT_EQ(presenter.pumps, (Times{8000, 50000}));
     EXPECT_EQ(fake.clock.micros, 50000);
+}
+
+TEST_F(PresentPolicyTest, APresenterThatMustLookAtItsDisplayIsWokenThenAndPumped) {
+    drawAt(1000);
+    policy.sleepUntil(20000, true, -1);
+    presenter.pumps.clear();
+    fake.clock.sleeps.clear();
+    presenter.lookBy = 35000;
+    policy.sleepUntil(100000, false, -1);
+    EXPECT_EQ(fake.clock.sleeps, (Times{15000, 65000}));
+    EXPECT_EQ(presenter.pumps, (Times{35000, 100000}));
 }
 
 TEST_F(PresentPolicyTest, PayingDrawingCostPresentsWhenTheFrameFallsDue) {
@@ -89,12 +105,13 @@ TEST_F(PresentPolicyTest, UnchangedPictureIsNotPresentedAgain) {
     EXPECT_EQ(presenter.presents, (Times{8000}));
 }
 
-TEST_F(PresentPolicyTest, ExposedWindowIsPresentedAgainAtTheNextFrame) {
+TEST_F(PresentPolicyTest, AWindowThatLostItsPictureIsPresentedAgainWhenItsSignalWakes) {
     drawAt(0);
     policy.sleepUntil(20000, true, -1);
     presenter.exposeNext = true;
-    policy.sleepUntil(60000, true, -1);
-    EXPECT_EQ(presenter.presents, (Times{8000, 24000}));
+    fake.clock.signals = {30000};
+    EXPECT_TRUE(policy.sleepUntil(60000, true, -1)) << "a signal counts as the host's input";
+    EXPECT_EQ(presenter.presents, (Times{8000, 30000}));
 }
 
 TEST_F(PresentPolicyTest, PassedDeadlineDoesNotSleep) {

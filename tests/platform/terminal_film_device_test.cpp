@@ -96,17 +96,17 @@ TEST_F(TerminalFilmDeviceTest, NothingIsWrittenWhileNothingChanges) {
     EXPECT_EQ(terminal.calls(), calls);
 }
 
-TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhileAWaitSleeps) {
+TEST_F(TerminalFilmDeviceTest, ResizedTerminalIsRedrawnWhenItsSignalCutsAWaitShort) {
     film.enterGraphicsMode();
     drawAt(1000, 100, 100, lightRed);
     film.delay(20);
     terminal.size = {120, 40};
+    fake.clock.signals = {30000}; // SIGWINCH
     film.delay(100);
     EXPECT_EQ(terminal.clears, 2);
     EXPECT_TRUE(showsTheBuffer());
     ASSERT_EQ(terminal.flushes.size(), 3u);
-    // The next frame after the resize.
-    EXPECT_EQ(terminal.flushes[2], gfx::firstFrameMicros + gfx::frameMicros);
+    EXPECT_EQ(terminal.flushes[2], 30000) << "at once: a frame has passed since the last";
 }
 
 TEST_F(TerminalFilmDeviceTest, LeavingGraphicsModeBlanksTheTerminalForTheTextScreen) {

@@ -20,9 +20,10 @@ using Outcome = gfx::WindowStart::Outcome;
 
 constexpr int yellow = 14;
 
-// A film in a window whose process the test plays (FakeWindow), with the
-// film in a fake terminal to fall back on, the fake clock and no drawing
-// cost; the host keeps the keys typed into the window.
+// A film in the window of a run whose process the test plays (FakeWindow),
+// with the film in a fake terminal to fall back on, the fake clock and no
+// drawing cost; the host keeps the keys typed into the window. Whether the
+// display still takes connections is the test's to say.
 class WindowDeviceTest : public testing::Test {
   protected:
     WindowDeviceTest() { film.setMarkCostMicros(0); }
@@ -31,8 +32,7 @@ class WindowDeviceTest : public testing::Test {
 
     std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer) {
         auto device = std::make_unique<gfx::WindowDevice>(
-            fakeWindowStarter(window, process, outcome),
-            [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); }, display);
+            run, [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); });
         if (device->open(buffer)) {
             return device;
         }
@@ -87,7 +87,9 @@ class WindowDeviceTest : public testing::Test {
     FakeProcessLog process;
     Outcome outcome = Outcome::started;
     FakeTerminal terminal{{80, 25}};
-    gfx::DisplayRecord display;
+    bool displayThere = false;
+    gfx::RunWindow run{fakeWindowStarter(window, process, outcome), nullptr,
+                       [this] { return displayThere; }};
     TestFilmHost host;
     gfx::Film film{host, [this](const gfx::FrameBuffer& buffer) { return openWindow(buffer); }};
 };
@@ -187,8 +189,11 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
     EXPECT_EQ(host.keys, (std::vector<gfx::KeyPress>{{KeyCode::character, U'ä', false},
                                                      {KeyCode::escape, 0, false}}));
     window->send(KeyMessage{{KeyCode::character, U's', true}});
-    film.leaveGraphicsMode(); // the last keys are read before the window closes
+    film.leaveGraphicsMode(); // the last keys are read before the film is done with the window
     EXPECT_EQ(host.keys.back(), (gfx::KeyPress{KeyCode::character, U's', true}));
+    window->read();
+    EXPECT_FALSE(window->endOfStream) << "the window stays for the next film of the run";
+    run.endRun();
     window->read();
     EXPECT_TRUE(window->endOfStream);
     EXPECT_EQ(process.finishes, 1);
@@ -196,15 +201,40 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
 }
 
 TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
-    gfx::WindowDevice device(
-        fakeWindowStarter(window, process, outcome),
-        [](const gfx::FrameBuffer&) { return nullptr; }, display);
+    gfx::WindowDevice device(run, [](const gfx::FrameBuffer&) { return nullptr; });
     ASSERT_TRUE(device.open(film.frameBuffer()));
     device.showStatus({"Bubble Sort", {{"Vergleiche 12"}, {"Pause"}}, {{"P Pause"}, {"T Ton"}}});
     std::vector<ToWindow> got = window->read();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1],
-              ToWindow(TitleMessage{"Bubble Sort – Vergleiche 12 – Pause   (P Pause · T Ton)"}));
+    EXPECT_EQ(got[1], ToWindow(TitleMessage{
+                          "Bubble Sort – Vergleiche 12 – Pause   (P Pause · T Ton · F Vollbild)"}));
+    device.close();
+}
+
+// The full screen is the window's alone: a film that falls back on the
+// terminal shows the film's keys there without it.
+TEST_F(WindowDeviceTest, TheFullScreenKeyIsNamedInTheWindowOnly) {
+    gfx::WindowDevice device(
+        run, [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); });
+    ASSERT_TRUE(device.open(film.frameBuffer()));
+    window->send(ReadyMessage{2});
+    const gfx::FilmStatus status{"Bubble Sort", {{"Pause"}}, {{"P Pause"}, {"T Ton"}}};
+    device.showStatus(status);
+    EXPECT_EQ(window->read().back(),
+              ToWindow(TitleMessage{"Bubble Sort – Pause   (P Pause · T Ton · F Vollbild)"}));
+    window->close();
+    device.showStatus(status);
+    ASSERT_STREQ(device.name(), "terminal");
+    device.drawn();
+    device.sleepUntil(fake.clock.micros + 50000, true, -1); // its status goes with a frame
+    std::u32string screen;
+    for (int line = 0; line < terminal.size.lines; ++line) {
+        for (int column = 0; column < terminal.size.columns; ++column) {
+            screen += terminal.screen.at(column, line).glyph;
+        }
+    }
+    EXPECT_NE(screen.find(U"T Ton"), std::u32string::npos);
+    EXPECT_EQ(screen.find(U"Vollbild"), std::u32string::npos);
     device.close();
 }
 
@@ -216,8 +246,8 @@ TEST_F(WindowDeviceTest, AWindowGoneDuringTheFilmGoesOnInTheTerminalFromThePictu
     window->send(ShownMessage{1, 0});
     at(30000);
     film.putPixel(300, 200, 12);
-    window->close(); // Xlib ended the window process
-    film.delay(30);  // noticed at the next wake
+    window->close(); // Xlib ended the window process: the display is gone
+    film.delay(30);  // noticed at once
     EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_TRUE(process.killed); // made sure it is gone, and reaped
     film.delay(20);
@@ -249,7 +279,7 @@ TEST_F(WindowDeviceTest, AWindowThatLeavesItsPresentsUnshownCountsAsLost) {
     EXPECT_STREQ(film.deviceName(), "terminal");
     EXPECT_TRUE(process.killed);
     film.delay(20);
-    EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote));
+    EXPECT_EQ(shownNote(), decodeUtf8(gfx::windowStoppedNote));
 }
 
 // A window that cannot be had: where the film goes, with which note.
@@ -293,39 +323,43 @@ TEST_F(WindowDeviceTest, NoWindowToBeHadPlaysInTheTerminalWithItsNote) {
         EXPECT_STREQ(film.deviceName(), c.device) << c.what;
         EXPECT_EQ(shownNote(), decodeUtf8(c.note)) << c.what;
         film.leaveGraphicsMode();
+        run.endRun();
     }
 }
 
-TEST_F(WindowDeviceTest, AWindowProcessThatNeverAnswersCountsAsBroken) {
+TEST_F(WindowDeviceTest, AWindowProcessThatNeverAnswersIsGivenUpAndSaysSo) {
     film.enterGraphicsMode();
     film.delay(2900);
     EXPECT_STREQ(film.deviceName(), "window");
     film.delay(200);
     EXPECT_STREQ(film.deviceName(), "terminal");
     film.delay(20);
-    EXPECT_EQ(shownNote(), decodeUtf8(gfx::brokenWindowNote));
+    EXPECT_EQ(shownNote(), decodeUtf8(gfx::silentWindowNote));
     EXPECT_TRUE(process.killed);
 }
 
-TEST_F(WindowDeviceTest, AfterALostDisplayLaterFilmsSaySoUntilAWindowStandsAgain) {
+TEST_F(WindowDeviceTest, AfterALostDisplayLaterRunsSaySoUntilAWindowStandsAgain) {
     enterWithWindow();
     film.delay(20);
     window->close();
     film.delay(20);
     film.leaveGraphicsMode(); // the display is gone
+    run.endRun();
     for (int round = 0; round < 2; ++round) {
         film.enterGraphicsMode();
         window->send(FailedMessage{OpenFault::noDisplay});
         window->close();
         film.delay(20);
         EXPECT_STREQ(film.deviceName(), "terminal");
-        EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote)) << "film " << round;
+        EXPECT_EQ(shownNote(), decodeUtf8(gfx::displayLostNote)) << "run " << round;
         film.leaveGraphicsMode();
+        run.endRun();
     }
     enterWithWindow(); // the display is back
     film.delay(20);
     EXPECT_STREQ(film.deviceName(), "window");
     film.leaveGraphicsMode();
+    run.endRun();
     film.enterGraphicsMode();
     window->send(FailedMessage{OpenFault::noDisplay});
     film.delay(20);
@@ -364,6 +398,211 @@ TEST_F(WindowDeviceTest, AViewOfTheHostIsShownInTheWindowInPlaceOfThePictureAndB
     film.delay(20);
     EXPECT_EQ(window->pixel(300, 200), 12) << "the film's picture again";
     EXPECT_EQ(window->pixel(5, 5), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowDeviceTest, TheFilmsOfARunShareOneWindowThatKeepsTheLastPictureUntilTheNext) {
+    enterWithWindow();
+    film.putPixel(300, 200, 12);
+    film.delay(20);
+    window->send(ShownMessage{1, 0});
+    film.leaveGraphicsMode();
+    window->read();
+    EXPECT_FALSE(window->endOfStream);
+    EXPECT_EQ(window->pixel(300, 200), 12) << "the last picture stays between the films";
+
+    film.enterGraphicsMode(); // the next film of the run
+    EXPECT_EQ(process.starts, 1) << "no second window process";
+    EXPECT_EQ(window->pixel(300, 200), 12) << "until the next film's first present";
+    film.putPixel(100, 100, 10);
+    film.delay(20);
+    const std::vector<PresentMessage> presents = window->presents();
+    ASSERT_EQ(presents.size(), 1u);
+    EXPECT_EQ(presents[0].sequence, 2u);
+    TileMask sent;
+    for (const PictureRect& rect : presents[0].rects) {
+        sent.mark(rect);
+    }
+    EXPECT_TRUE(sent.marked(0, 0) && sent.marked(18, 12) && sent.marked(39, 29)) << "all of it";
+    EXPECT_EQ(window->pixel(300, 200), 0);
+    EXPECT_EQ(window->pixel(100, 100), 10);
+    film.leaveGraphicsMode();
+
+    run.endRun(); // before "Auswertung"
+    window->read();
+    EXPECT_TRUE(window->endOfStream);
+    EXPECT_EQ(process.finishes, 1);
+    film.enterGraphicsMode(); // the next run
+    EXPECT_EQ(process.starts, 2);
+}
+
+// How a window goes during the first film of a run; the rest of the run
+// plays in the terminal with the note of the cause, and the next run tries
+// the window again.
+struct LossCase {
+    const char* what;
+    std::function<void()> lose;
+    bool displayThere;
+    const char* note;
+    bool filmInTerminal; // the first film: from the loss on
+};
+
+TEST_F(WindowDeviceTest, AWindowGoneIsGivenUpForTheRestOfTheRunAndTheNoteSaysWhy) {
+    const LossCase cases[] = {
+        {"the display gone", [this] { window->close(); }, false, gfx::displayLostNote, true},
+        {"the window closed on the display", [this] { window->close(); }, true,
+         gfx::windowClosedNote, true},
+        {"the window not answering",
+         [this] {
+             film.putPixel(5, 5, 12);
+             film.delay(3100); // its present stays unshown
+         },
+         true, gfx::windowStoppedNote, true},
+        {"the window's close button", [this] { window->send(CloseRequestMessage{}); }, true,
+         gfx::windowClosedNote, false},
+    };
+    for (const LossCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        process = FakeProcessLog{};
+        displayThere = c.displayThere;
+        enterWithWindow();
+        film.delay(20);
+        window->send(ShownMessage{1, 0});
+        film.delay(20);
+        c.lose();
+        film.delay(20);
+        EXPECT_STREQ(film.deviceName(), c.filmInTerminal ? "terminal" : "window");
+        if (c.filmInTerminal) {
+            EXPECT_EQ(shownNote(), decodeUtf8(c.note));
+        }
+        film.leaveGraphicsMode();
+        for (int later = 0; later < 2; ++later) {
+            film.enterGraphicsMode();
+            film.delay(20);
+            EXPECT_STREQ(film.deviceName(), "terminal") << "film " << later + 2;
+            EXPECT_EQ(shownNote(), decodeUtf8(c.note)) << "film " << later + 2;
+            film.leaveGraphicsMode();
+        }
+        EXPECT_EQ(process.starts, 1) << "not tried again within the run";
+        run.endRun();
+        enterWithWindow();
+        film.delay(20);
+        EXPECT_STREQ(film.deviceName(), "window") << "the next run";
+        EXPECT_EQ(process.starts, 2);
+        film.leaveGraphicsMode();
+        run.endRun();
+    }
+}
+
+TEST_F(WindowDeviceTest, ASleepWakesOnlyForAFrameToShowOrForTheWindow) {
+    enterWithWindow(); // its Ready waits in the socket
+    film.putPixel(300, 200, 12);
+    fake.clock.sleeps.clear();
+    film.delay(1000);
+    // Woken at once for Ready, at 8 ms for the first frame, then to the end.
+    EXPECT_EQ(fake.clock.sleeps, (std::vector<std::int64_t>{8000, 992000}));
+    EXPECT_EQ(window->presents().size(), 1u);
+    window->send(ShownMessage{1, 0});
+    fake.clock.sleeps.clear();
+    film.delay(1000); // woken at once for the answer, then nothing to do
+    EXPECT_EQ(fake.clock.sleeps, (std::vector<std::int64_t>{1000000}));
+    EXPECT_TRUE(window->presents().empty());
+}
+
+TEST_F(WindowDeviceTest, TheFullScreenKeyGoesToTheWindowAndIsNothingInTheTerminal) {
+    enterWithWindow();
+    window->read();
+    film.command(gfx::FilmCommand::toggleFullScreen);
+    std::vector<ToWindow> sent = window->read();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), ToWindow(FullScreenMessage{})), sent.end());
+    window->close();
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "terminal");
+    film.command(gfx::FilmCommand::toggleFullScreen);
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "terminal");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowDeviceTest, AViewIsDrawnToTheSizeTheWindowToldAndSentWithIt) {
+    std::vector<std::pair<int, int>> drawn;
+    host.pixelView = [&drawn](const gfx::FilmView&, gfx::FrameBuffer& view) {
+        drawn.emplace_back(view.width(), view.height());
+        view.clear(1);
+        view.set(view.width() - 1, view.height() - 1, yellow);
+        return true;
+    };
+    enterWithWindow();
+    window->send(SizeMessage{1000, 700}); // resized
+    film.delay(20);
+    window->send(ShownMessage{1, 0});
+    film.command(gfx::FilmCommand::toggleView);
+    at(40000);
+    film.delay(20);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair{1000, 700}));
+    std::vector<PresentMessage> presents = window->presents();
+    ASSERT_FALSE(presents.empty());
+    EXPECT_EQ(presents.back().width, 1000);
+    EXPECT_EQ(presents.back().height, 700);
+    EXPECT_EQ(window->pixel(999, 699, 1000), yellow);
+    EXPECT_EQ(window->pixel(500, 350, 1000), 1) << "all of it";
+    window->send(ShownMessage{presents.back().sequence, 0});
+
+    // A window larger than the shared picture holds: the view at half its
+    // size, which it shows twice as large.
+    window->send(SizeMessage{2560, 1440});
+    film.delay(20); // read while it sleeps
+    film.delay(20); // drawn anew at the end of the step
+    EXPECT_EQ(drawn.back(), (std::pair{1280, 720}));
+    presents = window->presents();
+    ASSERT_FALSE(presents.empty());
+    EXPECT_EQ(presents.back().width, 1280);
+    EXPECT_EQ(window->pixel(1279, 719, 1280), yellow);
+}
+
+TEST_F(WindowDeviceTest, WithoutAWordOfItsSizeTheWindowOffersThePicturesSize) {
+    gfx::WindowDevice device(run, [](const gfx::FrameBuffer&) { return nullptr; });
+    ASSERT_TRUE(device.open(film.frameBuffer()));
+    EXPECT_EQ(device.viewSurface(), (gfx::ViewSurface{gfx::ViewSurface::Kind::pixels, 640, 480}));
+    device.close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowDeviceTest, AProcessStartedAheadWaitsUnaskedAndServesTheNextFilm) {
+    run.prepare();
+    ASSERT_EQ(process.starts, 1);
+    EXPECT_TRUE(window->read().empty()) << "nothing asked of it yet";
+    film.enterGraphicsMode();
+    EXPECT_EQ(process.starts, 1);
+    const std::vector<ToWindow> sent = window->read();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(std::holds_alternative<PaletteMessage>(sent[0]));
+    window->send(ReadyMessage{2});
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "window");
+    run.prepare(); // the window stands: nothing more to start
+    EXPECT_EQ(process.starts, 1);
+}
+
+TEST_F(WindowDeviceTest, AProcessStartedAheadThatWentIsReplacedWithoutANote) {
+    run.prepare();
+    window->close(); // killed meanwhile
+    film.enterGraphicsMode();
+    EXPECT_EQ(process.starts, 2);
+    EXPECT_TRUE(process.killed) << "the one that went, reaped";
+    window->send(ReadyMessage{2});
+    film.delay(20);
+    EXPECT_STREQ(film.deviceName(), "window");
 }
 
 } // namespace

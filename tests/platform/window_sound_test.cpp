@@ -26,8 +26,7 @@ class WindowSoundTest : public testing::Test {
 
     std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer) {
         auto device = std::make_unique<gfx::WindowDevice>(
-            fakeWindowStarter(window, windowLog, windowOutcome),
-            [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); }, display);
+            run, [this](const gfx::FrameBuffer& fallback) { return openTerminal(fallback); });
         if (device->open(buffer)) {
             return device;
         }
@@ -58,7 +57,7 @@ class WindowSoundTest : public testing::Test {
     std::optional<FakeWindow> sound;
     FakeProcessLog soundLog;
     Outcome soundOutcome = Outcome::started;
-    gfx::DisplayRecord display;
+    gfx::RunWindow run{fakeWindowStarter(window, windowLog, windowOutcome)};
     TestFilmHost host;
     gfx::Film film{host, [this](const gfx::FrameBuffer& buffer) { return openWindow(buffer); }};
 };

@@ -67,8 +67,9 @@ class FakeWindow {
         }
     }
 
-    int pixel(int x, int y) const {
-        return picture_.pixels()[static_cast<std::size_t>(y * windowlink::pictureWidth + x)];
+    // The pixel of the picture the shared picture holds, of that width.
+    int pixel(int x, int y, int width = windowlink::pictureWidth) const {
+        return picture_.pixels()[static_cast<std::size_t>(y * width + x)];
     }
     int fd() const { return fd_; }
 
@@ -87,6 +88,7 @@ struct FakeProcessLog {
     std::optional<int> endStatus; // the wait status it ends with
     int finishes = 0;
     bool killed = false;
+    int starts = 0; // how often the process was started
 };
 
 class FakeWindowProcess final : public gfx::WindowProcess {
@@ -121,6 +123,7 @@ inline gfx::WindowStarter fakeWindowStarter(std::optional<FakeWindow>& window, F
         if (outcome != gfx::WindowStart::Outcome::started) {
             return gfx::WindowStart{outcome, -1, nullptr};
         }
+        ++log.starts;
         int ends[2];
         programSocketPair(log, ends);
         window.emplace(ends[1], *windowlink::SharedPicture::openForReading(dup(pictureFd)));

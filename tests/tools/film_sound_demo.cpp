@@ -84,10 +84,8 @@ std::unique_ptr<gfx::Device> openNowhere(const gfx::FrameBuffer& buffer) {
     return terminal;
 }
 
-std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer,
-                                        gfx::DisplayRecord& display) {
-    auto window = std::make_unique<gfx::WindowDevice>(gfx::windowProcessStarter(TAVI_WINDOW_HELPER),
-                                                      openNowhere, display);
+std::unique_ptr<gfx::Device> openWindow(const gfx::FrameBuffer& buffer, gfx::RunWindow& run) {
+    auto window = std::make_unique<gfx::WindowDevice>(run, openNowhere);
     return window->open(buffer) ? std::move(window) : openNowhere(buffer);
 }
 } // namespace
@@ -100,10 +98,10 @@ int main(int argc, char** argv) {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
     }
-    gfx::DisplayRecord display;
+    gfx::RunWindow run(gfx::windowProcessStarter(TAVI_WINDOW_HELPER));
     TestFilmHost host;
-    gfx::Film film(
-        host, [&display](const gfx::FrameBuffer& buffer) { return openWindow(buffer, display); });
+    gfx::Film film(host,
+                   [&run](const gfx::FrameBuffer& buffer) { return openWindow(buffer, run); });
     const SortFilmBinding bound(film);
     loadScatteredValues();
     setGraphicsOn(true);

@@ -56,14 +56,12 @@ void holdUntilInputEnds() {
 int main(int argc, char** argv) {
     const bool holdForInput = argc > 1 && std::strcmp(argv[1], "-") == 0;
     const unsigned holdMs = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1])) : 5000;
-    gfx::DisplayRecord display;
+    gfx::RunWindow run(gfx::windowProcessStarter(TAVI_WINDOW_HELPER));
     TestFilmHost host;
-    gfx::Film film(host,
-                   [&display](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
-                       auto window = std::make_unique<gfx::WindowDevice>(
-                           gfx::windowProcessStarter(TAVI_WINDOW_HELPER), nullptr, display);
-                       return window->open(buffer) ? std::move(window) : nullptr;
-                   });
+    gfx::Film film(host, [&run](const gfx::FrameBuffer& buffer) -> std::unique_ptr<gfx::Device> {
+        auto window = std::make_unique<gfx::WindowDevice>(run, nullptr);
+        return window->open(buffer) ? std::move(window) : nullptr;
+    });
     const SortFilmBinding bound(film);
     loadFallingLine();
     setGraphicsOn(true);

@@ -39,6 +39,7 @@ TEST(SdlKeysTest, WindowKeysBecomeKeyMessages) {
         {keyDown(SDLK_RIGHT), {{KeyCode::right, 0, false}}},
         {keyDown(SDLK_SPACE), {{KeyCode::space, 0, false}}},
         {keyDown(SDLK_BACKSPACE), {{KeyCode::backspace, 0, false}}},
+        {keyDown(SDLK_F11), {{KeyCode::f11, 0, false}}},
         {keyDown(SDLK_s, KMOD_LALT), {{KeyCode::character, U's', true}}},
         {textInput("S"), {{KeyCode::character, U'S', false}}},
         {textInput("\xC3\xA4"), {{KeyCode::character, U'ä', false}}},

@@ -40,10 +40,18 @@ class WindowHelperTest : public testing::Test {
 TEST_F(WindowHelperTest, WithoutADisplayItAnswersSoAndEnds) {
     std::optional<SharedPicture> picture = SharedPicture::create();
     ASSERT_TRUE(picture);
+    program->send(PaletteMessage{}); // the program wants the window
     EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, dup(picture->fd())), 0);
     EXPECT_EQ(answers(), (std::vector<FromWindow>{FailedMessage{OpenFault::noDisplay}}));
     EXPECT_TRUE(answers().empty());
     EXPECT_EQ(program->state(), ProgramSocket::State::closed); // its end closed with it
+}
+
+TEST_F(WindowHelperTest, StartedAheadAndNeverWantedItEndsWithoutAWord) {
+    std::optional<SharedPicture> picture = SharedPicture::create();
+    ASSERT_TRUE(picture);
+    program.reset(); // the program's end closes before any message
+    EXPECT_EQ(windowhelper::runWindowHelper(helperEnd, dup(picture->fd())), 0);
 }
 
 TEST_F(WindowHelperTest, DescriptorsThatAreNotWhatTheProgramPassesEndItAtOnce) {

@@ -15,9 +15,11 @@ std::vector<ToWindow> everyKindToTheWindow() {
         palette,
         PresentMessage{7, {{0, 0, 640, 480}, {16, 32, 48, 16}}},
         PresentMessage{8, {}},
+        PresentMessage{9, {{0, 0, 1280, 720}}, 1280, 720},
         TitleMessage{"TAVI – Film"},
         ToneMessage{120, 30000},
         ToneMessage{maxToneHz, maxToneMicros},
+        FullScreenMessage{},
     };
 }
 
@@ -28,9 +30,11 @@ std::vector<FromWindow> everyKindFromTheWindow() {
         ShownMessage{7, 123456789012},
         KeyMessage{{KeyCode::character, U'ä', false}},
         KeyMessage{{KeyCode::shiftTab, 0, true}},
+        KeyMessage{{KeyCode::f11, 0, false}},
         CloseRequestMessage{},
         SoundMessage{SoundState::playing},
         SoundMessage{SoundState::noDevice},
+        SizeMessage{1280, 1024},
     };
 }
 
@@ -123,9 +127,13 @@ TEST(MessagesTest, BytesThatBreakTheRulesOfAMessageToTheWindowStopTheDecoder) {
             {"unknown kind", TitleMessage{"x"}, 0, 99},
             {"header padding", TitleMessage{"x"}, 1, 1},
             {"overlong payload", TitleMessage{"x"}, 6, 0xFF},
-            {"rectangle beyond the picture", PresentMessage{1, {{600, 0, 48, 16}}}, 16, 0xF0},
-            {"empty rectangle", PresentMessage{1, {{0, 0, 16, 16}}}, 20, 0},
-            {"rectangle count beyond the payload", PresentMessage{1, {{0, 0, 16, 16}}}, 12, 2},
+            {"rectangle beyond the picture", PresentMessage{1, {{600, 0, 48, 16}}}, 20, 0xF0},
+            {"rectangle beyond a smaller picture", PresentMessage{1, {{0, 0, 16, 16}}, 16, 16}, 12,
+             15},
+            {"empty rectangle", PresentMessage{1, {{0, 0, 16, 16}}}, 24, 0},
+            {"rectangle count beyond the payload", PresentMessage{1, {{0, 0, 16, 16}}}, 16, 2},
+            {"picture of no width", PresentMessage{1, {}, 16, 480}, 12, 0},
+            {"picture larger than the shared one", PresentMessage{1, {}, 2048, 1024}, 15, 0x10},
             {"tone below hearing", ToneMessage{266, 200}, 8 + 1, 0}, // 10 Hz
             {"tone above its limit", ToneMessage{266, 200}, 8 + 1, 0xFF},
             {"tone padding", ToneMessage{266, 200}, 8 + 2, 1},
@@ -148,6 +156,7 @@ TEST(MessagesTest, BytesThatBreakTheRulesOfAMessageFromTheWindowStopTheDecoder) 
             {"shown padding", ShownMessage{3, 4}, 12, 1},
             {"payload of a close request", CloseRequestMessage{}, 4, 1},
             {"unknown sound state", SoundMessage{SoundState::playing}, 8, 7},
+            {"window of no width", SizeMessage{16, 480}, 8, 0},
         },
         CloseRequestMessage{});
 }

@@ -48,3 +48,34 @@ TEST(TileMaskTest, MarkedTilesBecomeOneRectangleForEachRunInARow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TileMaskTest, APictureOfAnySizeIsCoveredByTilesCutAtItsEdges) {
+    TileMask mask(100, 40); // 7 x 3 tiles, the last column and row cut
+    mask.markAll();
+    const std::vector<PictureRect> rects = mask.runs();
+    EXPECT_EQ(rects,
+              (std::vector<PictureRect>{{0, 0, 100, 16}, {0, 16, 100, 16}, {0, 32, 100, 8}}));
+    mask.clear();
+    EXPECT_TRUE(mask.empty());
+    mask.mark({99, 39, 1, 1});
+    EXPECT_EQ(mask.runs(), (std::vector<PictureRect>{{96, 32, 4, 8}}));
+    mask.mark({90, 30, 20, 20}); // beyond the picture: not marked
+    EXPECT_EQ(mask.runs().size(), 1u);
+}
+
+TEST(TileMaskTest, ThePictureWithTheMostRunsThatFitsStaysWithinTheirLimit) {
+    ASSERT_TRUE(pictureFits(33, 63550));
+    TileMask mask(33, 63550); // 3 x 3972 tiles: two runs a row, tiles 0 and 2
+    for (int y = 0; y < 3972; ++y) {
+        mask.markTile(0, y);
+        mask.markTile(2, y);
+    }
+    const std::vector<PictureRect> rects = mask.runs();
+    EXPECT_EQ(rects.size(), 7944u);
+    EXPECT_LE(rects.size(), maxTileRuns);
+    EXPECT_EQ(rects[1], (PictureRect{32, 0, 1, 16}));
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <span>
 
 // Time of day with hundredths and a millisecond delay, behind one replaceable
 // interface so that tests never sleep and can set the time.
@@ -9,6 +11,19 @@ struct TimeOfDay {
     std::uint16_t minute = 0;
     std::uint16_t second = 0;
     std::uint16_t hundredths = 0;
+};
+
+// A deadline that never comes: a sleep with it ends only for a descriptor
+// or a signal.
+inline constexpr std::int64_t neverMicros = std::numeric_limits<std::int64_t>::max();
+
+// A descriptor that a sleep watches: for input, and for room to write when
+// asked. The sleep marks it ready when it has input, has room (if asked), or
+// has hung up.
+struct WatchedDescriptor {
+    int fd = -1; // below 0: not watched
+    bool output = false;
+    bool ready = false;
 };
 
 class Clock {
@@ -20,15 +35,20 @@ class Clock {
     virtual std::int64_t nowMicros() = 0;
     // Sleeps until the monotonic time reaches the deadline (returns at once if it has).
     virtual void sleepUntilMicros(std::int64_t deadline) = 0;
-    // Sleeps until the deadline or until the descriptor has input to read,
-    // whichever comes first; true when it has input, or when a signal cut the
-    // sleep short (a continue after a stop, say, after which whoever reads
-    // the input repaints). A clock without descriptors (and any clock for a
-    // descriptor below 0) sleeps until the deadline.
-    virtual bool waitForInput(int fd, std::int64_t deadline) {
-        (void)fd;
+    // Sleeps until the deadline (neverMicros: none) or until one of the
+    // descriptors is ready, whichever comes first, and marks those that are;
+    // true when one is, or when a signal cut the sleep short (a continue after
+    // a stop, say, after which whoever reads the input repaints; then none is
+    // marked). A clock without descriptors sleeps until the deadline.
+    virtual bool waitForAny(std::span<WatchedDescriptor> watched, std::int64_t deadline) {
+        (void)watched;
         sleepUntilMicros(deadline);
         return false;
+    }
+    // The same for one descriptor's input.
+    virtual bool waitForInput(int fd, std::int64_t deadline) {
+        WatchedDescriptor watched[] = {{fd, false, false}};
+        return waitForAny(watched, deadline);
     }
     // Waits ms milliseconds (0 included).
     virtual void delayMs(unsigned ms) { sleepUntilMicros(nowMicros() + std::int64_t{ms} * 1000); }

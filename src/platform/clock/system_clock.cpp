@@ -1,5 +1,7 @@
 #include "platform/clock/system_clock.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -32,26 +34,46 @@ void SystemClock::sleepUntilMicros(std::int64_t deadline) {
     std::this_thread::sleep_until(steady_clock::time_point(microseconds(deadline)));
 }
 
-bool SystemClock::waitForInput(int fd, std::int64_t deadline) {
-    if (fd < 0) {
-        sleepUntilMicros(deadline);
-        return false;
+namespace {
+constexpr std::size_t mostWatched = 4;
+
+timespec timeLeft(std::int64_t micros) {
+    return {static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000 * 1000)};
+}
+} // namespace
+
+bool SystemClock::waitForAny(std::span<WatchedDescriptor> watched, std::int64_t deadline) {
+    std::array<pollfd, mostWatched> fds{};
+    const std::size_t count = std::min(watched.size(), mostWatched);
+    for (std::size_t i = 0; i < count; ++i) {
+        watched[i].ready = false;
+        const short events = static_cast<short>(POLLIN | (watched[i].output ? POLLOUT : 0));
+        fds[i] = {watched[i].fd, events, 0};
     }
-    for (std::int64_t now = nowMicros(); now < deadline; now = nowMicros()) {
-        pollfd watched{fd, POLLIN, 0};
-        const std::int64_t left = deadline - now;
-        const timespec timeout{static_cast<time_t>(left / 1000000),
-                               static_cast<long>(left % 1000000 * 1000)};
-        const int ready = ppoll(&watched, 1, &timeout, nullptr);
-        if (ready > 0 && (watched.revents & POLLIN) != 0) {
-            return true;
-        }
-        if (ready < 0 && errno == EINTR) {
-            return true; // a signal: whoever reads the input sees to what it changed
-        }
-        if (ready != 0) {
-            sleepUntilMicros(deadline); // hung up, or a descriptor that cannot be watched
+    for (std::int64_t now = nowMicros(); deadline == neverMicros || now < deadline;
+         now = nowMicros()) {
+        const timespec left = timeLeft(deadline == neverMicros ? 0 : deadline - now);
+        const int ready =
+            ppoll(fds.data(), count, deadline == neverMicros ? nullptr : &left, nullptr);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                return true; // a signal: whoever reads the input sees to what it changed
+            }
+            sleepUntilMicros(deadline);
             return false;
+        }
+        bool any = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const short wanted = static_cast<short>(fds[i].events & (POLLIN | POLLOUT));
+            if ((fds[i].revents & wanted) != 0) {
+                watched[i].ready = true;
+                any = true;
+            } else if (fds[i].revents != 0) {
+                fds[i].fd = -1; // hung up with nothing to read, or cannot be watched
+            }
+        }
+        if (any) {
+            return true;
         }
     }
     return false;

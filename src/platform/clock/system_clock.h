@@ -8,5 +8,5 @@ class SystemClock final : public Clock {
     TimeOfDay timeOfDay() override;
     std::int64_t nowMicros() override;
     void sleepUntilMicros(std::int64_t deadline) override;
-    bool waitForInput(int fd, std::int64_t deadline) override;
+    bool waitForAny(std::span<WatchedDescriptor> watched, std::int64_t deadline) override;
 };

@@ -58,7 +58,8 @@ class Device {
     virtual void close() = 0;
     // Called after every drawing call: the buffer has changed.
     virtual void drawn() = 0;
-    // Sleeps until the monotonic deadline of the current clock. Before a wait
+    // Sleeps until the monotonic deadline of the current clock (neverMicros:
+    // until it reads something or the host's descriptor has input). Before a wait
     // the program asked for (presentFirst) the picture is shown if a frame is
     // due; while sleeping it is shown once a frame has passed. It returns
     // early with what it read as soon as it reads anything, or as soon as
@@ -75,6 +76,8 @@ class Device {
     // Plays a tone, if the device can, without waiting for anything; a tone
     // that cannot go at once is dropped.
     virtual void tone(const ToneRequest& /*tone*/) {}
+    // Switches its window to the full screen and back, if it has one.
+    virtual void toggleFullScreen() {}
     // Why its tones are not heard, once it knows.
     virtual SoundFault soundFault() const { return SoundFault::none; }
 

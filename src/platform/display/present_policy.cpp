@@ -31,16 +31,26 @@ bool PresentPolicy::sleepUntil(std::int64_t deadline, bool presentFirst, int hos
         presentIfDue(clock.nowMicros());
     }
     for (std::int64_t now = clock.nowMicros(); now < deadline; now = clock.nowMicros()) {
-        const bool hostInput = clock.waitForInput(hostInputFd, std::min(deadline, nextFrame(now)));
-        if (presenter_->pumpEvents()) {
-            changed_ = true;
+        WatchedDescriptor watched[] = {{hostInputFd, false, false}, presenter_->watched()};
+        const bool woken = clock.waitForAny(watched, wakeAt(now, deadline));
+        const bool hostInput = watched[0].ready || (woken && !watched[1].ready);
+        if (watched[1].ready || hostInput || watched[1].fd < 0 ||
+            clock.nowMicros() >= presenter_->pumpBy()) {
+            changed_ = presenter_->pumpEvents() || changed_;
         }
         presentIfDue(clock.nowMicros());
-        if (hostInput || presenter_->hasInput()) {
+        if (hostInput || presenter_->hasInput() || presenter_->gone()) {
             return hostInput; // a key: the film acts on it first
         }
     }
     return false;
+}
+
+// The deadline, or earlier the next frame if a change waits for it, or the
+// time the presenter must look at its display.
+std::int64_t PresentPolicy::wakeAt(std::int64_t now, std::int64_t deadline) const {
+    const std::int64_t frame = changed_ ? nextFrame(now) : neverMicros;
+    return std::min({deadline, frame, presenter_->pumpBy()});
 }
 
 void PresentPolicy::presentIfDue(std::int64_t now) {
@@ -57,9 +67,6 @@ void PresentPolicy::present(std::int64_t now) {
     presenter_->present(*buffer_);
     changed_ = false;
     lastPresent_ = now;
-    if (presenter_->pumpEvents()) {
-        changed_ = true;
-    }
 }
 
 } // namespace gfx

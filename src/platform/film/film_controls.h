@@ -14,18 +14,20 @@
 namespace gfx {
 
 enum class FilmCommand {
-    pauseResume, // held: go on from the live step; running: hold at the next step's end
-    stepForward, // held: the next step (replayed or played); running: hold
-    stepBack,    // hold and show the step before, if it is still kept
-    faster,      // speed times 2, up to 16
-    slower,      // speed times 1/2, down to 1/256
-    toggleSound, // the marks' tones on or off
-    toggleView,  // the host's own view of the film (the teaching view) on or off
-    end,         // the film ends at once: its device closes, the rest plays unseen, without waits
+    pauseResume,      // held: go on from the live step; running: hold at the next step's end
+    stepForward,      // held: the next step (replayed or played); running: hold
+    stepBack,         // hold and show the step before, if it is still kept
+    faster,           // speed times 2, up to 16
+    slower,           // speed times 1/2, down to 1/256
+    toggleSound,      // the marks' tones on or off
+    toggleView,       // the host's own view of the film (the teaching view) on or off
+    toggleFullScreen, // the device's window to the full screen and back
+    end, // the film ends at once: its device closes, the rest plays unseen, without waits
 };
 
-// While a film is held it sleeps in slices this long between looking for
-// input and window events.
+// While a film is held whose host has no input descriptor, it sleeps in
+// slices this long between asking the host for input; with one, it sleeps
+// until input or its device's events come.
 inline constexpr std::int64_t heldSliceMicros = 16000;
 
 } // namespace gfx

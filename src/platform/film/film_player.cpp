@@ -56,6 +56,10 @@ void FilmPlayer::command(FilmCommand command) {
         ownView_ = !ownView_;
         return;
     }
+    if (command == FilmCommand::toggleFullScreen) {
+        parts_.device->toggleFullScreen();
+        return;
+    }
     if (command == FilmCommand::end) {
         endAsked_ = true;
         history_.toLive(); // the rest is drawn on the live picture, unseen
@@ -154,12 +158,25 @@ FilmPlayer::Leave FilmPlayer::hold() {
         }
         updateStatus(false);
         holding_ = true;
-        DeviceInput input =
-            parts_.device->sleepUntil(now() + heldSliceMicros, false, parts_.host.inputFd());
+        DeviceInput input = parts_.device->sleepUntil(heldUntil(), false, parts_.host.inputFd());
         holding_ = false;
         input.hostInput = true; // a held film reads its host's input at every slice
         take(std::move(input));
     }
+}
+
+// How long a held film sleeps: until input comes, or until the status (or
+// its own view at the device's new size) not shown yet may be (at most once
+// a frame); without the host's descriptor a slice at a time, asking the
+// host at each.
+std::int64_t FilmPlayer::heldUntil() {
+    if (parts_.host.inputFd() < 0) {
+        return now() + heldSliceMicros;
+    }
+    const FilmView current = view();
+    const bool viewWaits = current.ownView && parts_.device->viewSurface() != viewDrawn_.surface();
+    const bool statusWaits = !statusShown_ || current != shownView_ || viewWaits;
+    return statusWaits ? statusShownAt_ + frameMicros : neverMicros;
 }
 
 FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
@@ -195,6 +212,7 @@ FilmPlayer::Leave FilmPlayer::act(FilmCommand command) {
     case FilmCommand::slower:
     case FilmCommand::toggleSound:
     case FilmCommand::toggleView:
+    case FilmCommand::toggleFullScreen:
     case FilmCommand::end:
         return Leave::run; // acted on when given
     }

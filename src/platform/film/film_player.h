@@ -52,6 +52,7 @@ class FilmPlayer {
     void take(DeviceInput input);
     void control();
     Leave hold();
+    std::int64_t heldUntil();
     Leave act(FilmCommand command);
     void goLive();
     void updateStatus(bool evenWithinAFrame);

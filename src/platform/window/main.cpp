@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     // Keys typed into the film's window are for the dialogs that follow,
     // which take no composed characters: an empty table does.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The window's class, as the desktop entry names the program.
+    setenv("SDL_VIDEO_X11_WMCLASS", "tavi", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "tavi", 0);
     if (argc == 2 && std::strcmp(argv[1], windowlink::audioOnlyArgument) == 0) {
         return windowhelper::runAudioHelper(windowlink::socketDescriptor);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/picture_layout.h"
 #include "platform/window_link/messages.h"
 
 #include <array>
@@ -14,42 +15,65 @@ struct SDL_Surface;
 
 namespace windowhelper {
 
-// The graphics window: the 640x480 picture scaled by the largest integer
-// factor that fits the display, drawn straight into SDL's window surface
-// (shared memory with the X server; no renderer and no OpenGL), raised once
-// when it opens. Only the rectangles that changed are converted and put.
+// The graphics window: the picture (a film's 640x480, or a view of another
+// size) laid out in it (picture_layout.h: integer scaling, or shrunk in a
+// window too small, centred on black), drawn
+// straight into SDL's window surface (shared memory with the X server; no
+// renderer and no OpenGL). It opens at the largest integer scale that fits
+// the display, hidden, and is shown (and raised once) with its first
+// picture already in it. Its user may resize it, and the program may switch
+// it to the full screen. Only the rectangles that changed are converted and
+// put. It carries the program's icon (from its first picture on) and the
+// class name "tavi".
 class PictureWindow {
   public:
-    // Opens the window on the display SDL's video has started on; nullptr
-    // when the display refuses it.
+    // Opens the window, hidden, on the display SDL's video has started on;
+    // nullptr when the display refuses it.
     static std::unique_ptr<PictureWindow> open(const std::string& title);
     ~PictureWindow();
     PictureWindow(const PictureWindow&) = delete;
     PictureWindow& operator=(const PictureWindow&) = delete;
 
-    int scale() const { return scale_; }
+    // The scale it opened at.
+    int scale() const { return openScale_; }
+    // The size of its inside now, in pixels.
+    windowlink::SizeMessage size() const;
     // The connection to the display, to wait on for its events; -1 where
     // SDL does not tell it (only X11 does here).
     int displayConnection() const;
     void setPalette(const windowlink::PaletteMessage& palette);
     void setTitle(const std::string& title);
-    // Draws those rectangles of the picture and puts them on the display.
-    void show(const std::uint8_t* picture, const std::vector<windowlink::PictureRect>& rects);
-    void showAll(const std::uint8_t* picture);
-    // Handles the window's events: typed keys and requests to close go to
-    // onMessage, and a picture the display has lost (exposed, resized) is
-    // drawn again.
+    // Draws those rectangles of the picture of that size and puts them on
+    // the display (all of it when its size changed); the first time it shows
+    // the window, with the whole picture in it.
+    void show(const std::uint8_t* picture, int width, int height,
+              const std::vector<windowlink::PictureRect>& rects);
+    void toggleFullScreen();
+    // Handles the window's events: typed keys, requests to close and a new
+    // size go to onMessage, and a picture the display has lost (exposed,
+    // resized) is drawn again.
     void pumpEvents(const std::uint8_t* picture,
                     const std::function<void(const windowlink::FromWindow&)>& onMessage);
 
   private:
     PictureWindow() = default;
     bool create(const std::string& title);
+    void showFirst(const std::uint8_t* picture);
+    void dropExposures();
+    void showAll(const std::uint8_t* picture);
+    bool layOut();
+    windowlink::PictureRect wholePicture() const;
     void draw(const std::uint8_t* picture, const windowlink::PictureRect& rect);
+    void drawScaled(const std::uint8_t* picture, const windowlink::PictureRect& rect);
+    void drawShrunk(const std::uint8_t* picture, const windowlink::PictureRect& rect);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // the window's own
-    int scale_ = 1;
+    PictureLayout layout_;
+    int pictureWidth_ = windowlink::pictureWidth; // of the picture shown
+    int pictureHeight_ = windowlink::pictureHeight;
+    int openScale_ = 1;
+    bool mapped_ = false;
     std::array<std::uint32_t, windowlink::paletteColours> colours_{};
     windowlink::PaletteMessage palette_;
 };

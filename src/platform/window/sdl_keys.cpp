@@ -29,6 +29,8 @@ std::optional<KeyCode> specialKey(SDL_Keycode code, bool shift) {
         return KeyCode::space;
     case SDLK_BACKSPACE:
         return KeyCode::backspace;
+    case SDLK_F11:
+        return KeyCode::f11;
     default:
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "platform/window_link/tile_mask.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <poll.h>
@@ -18,10 +19,8 @@ namespace windowhelper {
 namespace {
 using namespace windowlink;
 
-// How long the process waits for a message or an event of the display
-// before it looks at the window's events anyway: where it can wait on the
-// display's connection, and where it cannot.
-constexpr int displayWaitMs = 250;
+// Where SDL does not tell the display's connection, the window's events are
+// looked at this often.
 constexpr int pumpIntervalMs = 10;
 constexpr int lastWordsTimeoutMs = 1000;
 
@@ -50,18 +49,25 @@ class Session {
           sound_([&link](const FromWindow& message) { link.send(message); }) {}
 
     // Sleeps until a message comes, the display has an event or the outbox
-    // can go on: window events are all handled before each wait.
+    // can go on, with no time limit: the socket is read only when it has
+    // something, and the window's events are handled when the display sent
+    // some or after anything that talked to it (which may have read some).
     void run() {
         const int display = window_.displayConnection();
         while (link_.state() == WindowSocket::State::open && !misused_) {
             pollfd waits[2] = {
                 {link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)), 0},
                 {display, POLLIN, 0}};
-            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? displayWaitMs : pumpIntervalMs);
-            link_.receive([this](ToWindow&& message) { handle(std::move(message)); });
+            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? -1 : pumpIntervalMs);
+            talked_ = false;
+            if ((waits[0].revents & ~POLLOUT) != 0) {
+                link_.receive([this](ToWindow&& message) { handle(std::move(message)); });
+            }
             showChanges();
-            window_.pumpEvents(picture_.pixels(),
-                               [this](const FromWindow& message) { link_.send(message); });
+            if (display < 0 || waits[1].revents != 0 || talked_) {
+                window_.pumpEvents(picture_.pixels(),
+                                   [this](const FromWindow& message) { link_.send(message); });
+            }
             link_.flush();
         }
     }
@@ -69,6 +75,10 @@ class Session {
   private:
     void handle(ToWindow&& message) {
         if (auto* present = std::get_if<PresentMessage>(&message)) {
+            if (present->width != changed_.width() || present->height != changed_.height()) {
+                changed_ = TileMask(present->width, present->height); // a picture of another size
+                changed_.markAll();
+            }
             for (const PictureRect& rect : present->rects) {
                 changed_.mark(rect);
             }
@@ -77,10 +87,14 @@ class Session {
         } else if (auto* palette = std::get_if<PaletteMessage>(&message)) {
             window_.setPalette(*palette);
             if (shownOnce_) {
-                changed_.mark({0, 0, pictureWidth, pictureHeight}); // in the new colours
+                changed_.markAll(); // in the new colours
             }
         } else if (auto* title = std::get_if<TitleMessage>(&message)) {
             window_.setTitle(title->text);
+            talked_ = true;
+        } else if (std::holds_alternative<FullScreenMessage>(message)) {
+            window_.toggleFullScreen();
+            talked_ = true;
         } else if (auto* tone = std::get_if<ToneMessage>(&message)) {
             sound_.play(*tone);
         } else {
@@ -93,8 +107,9 @@ class Session {
         if (changed_.empty()) {
             return;
         }
-        window_.show(picture_.pixels(), changed_.runs());
+        window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs());
         changed_.clear();
+        talked_ = true;
         shownOnce_ = true;
         if (presentPending_) {
             presentPending_ = false;
@@ -111,7 +126,19 @@ class Session {
     bool presentPending_ = false;
     bool shownOnce_ = false;
     bool misused_ = false;
+    bool talked_ = false; // to the display, since the last wait
 };
+
+// Whether the program's first message has come (rather than its end): the
+// program may start the process ahead of its first film, and the display
+// is not touched before the program wants the window.
+bool firstMessageComes(const WindowSocket& link) {
+    pollfd wait{link.fd(), POLLIN, 0};
+    while (poll(&wait, 1, -1) < 0 && errno == EINTR) {
+    }
+    char byte = 0;
+    return recv(link.fd(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+}
 
 int failWith(WindowSocket& link, OpenFault fault) {
     link.send(FailedMessage{fault});
@@ -136,6 +163,9 @@ int runWindowHelper(int socketFd, int pictureFd) {
     if (!picture) {
         return windowlink::badStartStatus;
     }
+    if (!firstMessageComes(link)) {
+        return 0; // not wanted after all
+    }
     if (!startVideo()) {
         return failWith(link, OpenFault::noDisplay);
     }
@@ -144,6 +174,7 @@ int runWindowHelper(int socketFd, int pictureFd) {
         return failWith(link, OpenFault::noWindow);
     }
     link.send(ReadyMessage{static_cast<std::uint16_t>(window->scale())});
+    link.send(window->size());
     Session session(link, *picture, *window);
     session.run();
     // The program has closed its end: the process ends at once, and the

@@ -4,8 +4,9 @@
 // a window and sends back the keys typed into it.
 //
 // The program starts it (window_link/launch.h) with the socket to talk over
-// and the shared picture, its standard streams on /dev/null. It opens
-// the window and answers Ready (or Failed, and ends), then shows every
+// and the shared picture, its standard streams on /dev/null, perhaps ahead
+// of the film that needs it. Once the program's first message has come it
+// opens the window and answers Ready (or Failed, and ends), then shows every
 // present and answers Shown, and plays every tone (the first opens the audio
 // device and is answered with a SoundMessage), until the program closes its
 // end of the socket.

@@ -2,11 +2,20 @@
 
 #include "platform/clock/clock.h"
 #include "platform/display/headless_device.h"
-#include "platform/window_link/launch.h"
-
-#include <algorithm>
 
 namespace gfx {
+
+namespace {
+
+// The status with the key that only a window has (the full screen) after
+// the film's keys; the terminal it falls back on gets the film's alone.
+FilmStatus withWindowKeys(FilmStatus status) {
+    const int lastRank = status.keys.empty() ? 0 : status.keys.back().rank;
+    status.keys.push_back({fullScreenKeyHelp, lastRank});
+    return status;
+}
+
+} // namespace
 
 WindowDevice::~WindowDevice() {
     close();
@@ -18,33 +27,15 @@ const char* WindowDevice::name() const {
 
 bool WindowDevice::open(const FrameBuffer& buffer) {
     buffer_ = &buffer;
-    std::optional<windowlink::SharedPicture> picture = windowlink::SharedPicture::create();
-    if (!picture) {
+    const RunWindow::Opening opening = window_.openForFilm();
+    if (!opening.displayNamed) {
         return false;
     }
-    const std::int64_t now = currentClock().nowMicros();
-    if (stats_ != nullptr) {
-        *stats_ = WindowFilmStats{};
-        stats_->openedMicros = now;
-    }
-    WindowStart started = start_(picture->fd());
-    switch (started.outcome) {
-    case WindowStart::Outcome::noDisplay:
-        return false;
-    case WindowStart::Outcome::noProgram:
-        fallBack(noWindowProgramNote, false);
+    if (opening.presenter == nullptr) {
+        fallBack(opening.note);
         return true;
-    case WindowStart::Outcome::failed:
-        fallBack(brokenWindowNote, false);
-        return true;
-    case WindowStart::Outcome::started:
-        break;
     }
-    process_ = std::move(started.process);
-    if (stats_ != nullptr) {
-        stats_->processId = process_ ? process_->processId() : 0;
-    }
-    presenter_.emplace(started.socket, std::move(*picture), now, stats_);
+    presenter_ = opening.presenter;
     policy_.emplace(*presenter_, buffer);
     policy_->start();
     checkWindow();
@@ -57,21 +48,16 @@ void WindowDevice::close() {
         fallback_->close();
         fallback_.reset();
     }
-    closeWindow(false);
-}
-
-void WindowDevice::closeWindow(bool killNow) {
-    if (presenter_) {
+    if (presenter_ != nullptr) {
         presenter_->drain(); // keys typed at the very end
         input_.add(presenter_->takeInput());
         soundFault_ = presenter_->soundFault();
+        presenter_->wakeOnResize(false);
+        policy_.reset();
+        presenter_ = nullptr;
+        window_.leaveFilm();
     }
-    policy_.reset();
-    presenter_.reset(); // closes the socket: the window process ends
-    if (process_) {
-        process_->finish(killNow);
-        process_.reset();
-    }
+    view_ = nullptr;
 }
 
 void WindowDevice::drawn() {
@@ -90,19 +76,15 @@ void WindowDevice::drawn() {
 
 DeviceInput WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFirst,
                                      int hostInputFd) {
-    // In pieces of a frame, so that a window that went away is noticed while
-    // a long wait sleeps; any input ends the sleep early.
-    Clock& clock = currentClock();
-    bool hostInput = false;
-    while (!fallback_ && !hostInput && !presenter_->hasInput() &&
-           clock.nowMicros() < deadlineMicros) {
-        hostInput = policy_->sleepUntil(std::min(deadlineMicros, clock.nowMicros() + frameMicros),
-                                        presentFirst, hostInputFd);
-        presentFirst = false;
+    DeviceInput input = std::exchange(input_, {});
+    if (presenter_ != nullptr && !presenter_->hasInput()) {
+        input.hostInput = policy_->sleepUntil(deadlineMicros, presentFirst, hostInputFd);
         checkWindow();
     }
-    DeviceInput input = takeInput();
-    input.hostInput = input.hostInput || hostInput;
+    if (presenter_ != nullptr) {
+        input.add(presenter_->takeInput());
+    }
+    input.add(std::exchange(input_, {}));
     if (fallback_ && !input.any()) {
         input.add(fallback_->sleepUntil(deadlineMicros, false, hostInputFd));
     }
@@ -111,7 +93,7 @@ DeviceInput WindowDevice::sleepUntil(std::int64_t deadlineMicros, bool presentFi
 
 DeviceInput WindowDevice::takeInput() {
     DeviceInput input = std::exchange(input_, {});
-    if (presenter_) {
+    if (presenter_ != nullptr) {
         presenter_->drain();
         input.add(presenter_->takeInput());
     }
@@ -125,8 +107,8 @@ void WindowDevice::showStatus(const FilmStatus& status) {
     status_ = status;
     if (fallback_) {
         fallback_->showStatus(status);
-    } else if (presenter_) {
-        presenter_->setTitle(statusLine(status));
+    } else if (presenter_ != nullptr) {
+        presenter_->setTitle(statusLine(withWindowKeys(status)));
         checkWindow();
     }
 }
@@ -134,8 +116,15 @@ void WindowDevice::showStatus(const FilmStatus& status) {
 void WindowDevice::tone(const ToneRequest& tone) {
     if (fallback_) {
         fallback_->tone(tone);
-    } else if (presenter_) {
+    } else if (presenter_ != nullptr) {
         presenter_->playTone(tone);
+    }
+}
+
+void WindowDevice::toggleFullScreen() {
+    if (!fallback_ && presenter_ != nullptr) {
+        presenter_->toggleFullScreen();
+        checkWindow();
     }
 }
 
@@ -143,15 +132,21 @@ SoundFault WindowDevice::soundFault() const {
     if (fallback_) {
         return fallback_->soundFault();
     }
-    return presenter_ ? presenter_->soundFault() : soundFault_;
+    return presenter_ != nullptr ? presenter_->soundFault() : soundFault_;
 }
 
+// The window's inside, or the largest whole fraction of it that the shared
+// picture holds, so that the view fills the window at an integer scale.
 std::optional<ViewSurface> WindowDevice::viewSurface() {
     if (fallback_) {
         return fallback_->viewSurface();
     }
-    return ViewSurface{ViewSurface::Kind::pixels, windowlink::pictureWidth,
-                       windowlink::pictureHeight};
+    const PictureSize size = presenter_ != nullptr ? presenter_->windowSize() : PictureSize{};
+    int fraction = 1;
+    while (!windowlink::pictureFits(size.width / fraction, size.height / fraction)) {
+        ++fraction;
+    }
+    return ViewSurface{ViewSurface::Kind::pixels, size.width / fraction, size.height / fraction};
 }
 
 void WindowDevice::showView(const FrameBuffer& view) {
@@ -162,6 +157,7 @@ void WindowDevice::showView(const FrameBuffer& view) {
     if (view_ != &view) {
         view_ = &view;
         presenter_->showAnew();
+        presenter_->wakeOnResize(true); // the view is drawn anew to the window's size
         policy_->switchTo(*presenter_, view);
     }
     const std::int64_t now = currentClock().nowMicros();
@@ -184,48 +180,31 @@ void WindowDevice::showFilm() {
     if (view_ != nullptr) {
         view_ = nullptr;
         presenter_->showAnew();
+        presenter_->wakeOnResize(false);
         policy_->switchTo(*presenter_, *buffer_);
         drawn();
     }
 }
 
+// A window that went away leaves what it read before, and the film goes on
+// on the fallback device with the run's note.
 void WindowDevice::checkWindow() {
-    using State = WindowPresenter::State;
-    switch (presenter_->state()) {
-    case State::starting:
+    if (presenter_ == nullptr) {
         return;
-    case State::showing:
-        display_.lost = false;
-        return;
-    case State::refused:
-        fallBack(noteForRefusal(presenter_->refusal()), false);
-        return;
-    case State::ended:
-        fallBack(noteForLoss(), true);
-        return;
-    case State::lost:
-        display_.lost = true;
-        fallBack(displayLostNote, true);
-        return;
+    }
+    if (presenter_->gone()) {
+        input_.add(presenter_->takeInput());
+        soundFault_ = presenter_->soundFault();
+    }
+    if (std::optional<std::string> note = window_.lossNote()) {
+        policy_.reset();
+        presenter_ = nullptr;
+        view_ = nullptr;
+        fallBack(*note);
     }
 }
 
-// No display to be had says nothing, as over SSH, unless it was there before.
-std::string WindowDevice::noteForRefusal(windowlink::OpenFault fault) const {
-    if (fault != windowlink::OpenFault::noDisplay) {
-        return brokenWindowNote;
-    }
-    return display_.lost ? displayLostNote : "";
-}
-
-// Why a window process ended before its window stood.
-std::string WindowDevice::noteForLoss() {
-    const std::optional<int> status = process_ ? process_->endStatus() : std::nullopt;
-    return status && windowlink::loaderFailed(*status) ? noSdlNote : brokenWindowNote;
-}
-
-void WindowDevice::fallBack(const std::string& note, bool killNow) {
-    closeWindow(killNow);
+void WindowDevice::fallBack(const std::string& note) {
     fallback_ = openFallback_ ? openFallback_(*buffer_) : nullptr;
     if (!fallback_) {
         fallback_ = std::make_unique<HeadlessDevice>();

@@ -2,9 +2,7 @@
 
 #include "platform/display/device.h"
 #include "platform/display/present_policy.h"
-#include "platform/window_client/window_film_stats.h"
-#include "platform/window_client/window_presenter.h"
-#include "platform/window_client/window_process.h"
+#include "platform/window_client/run_window.h"
 
 #include <functional>
 #include <memory>
@@ -13,34 +11,26 @@
 
 namespace gfx {
 
+// The help of the full-screen key in the window's title (F, F11).
+inline constexpr const char* fullScreenKeyHelp = "F Vollbild";
+
 // Opens the device to fall back on (the film in the terminal, or headless).
 using FallbackOpener = std::function<std::unique_ptr<Device>(const FrameBuffer&)>;
 
-// What the window devices of one program run remember of the display: that
-// a window went away, until a window stands again, so that films in the
-// terminal meanwhile say why.
-struct DisplayRecord {
-    bool lost = false;
-};
-
-// Graphics mode in a window that a process of its own shows, so that losing
-// the display ends that process and never this one. Opened on entering,
-// closed on leaving, presented by the present policy; the film never waits
-// for the window.
+// Graphics mode in the window of the run (RunWindow), which a process of
+// its own shows, so that losing the display ends that process and never
+// this one. Opened on entering, closed on leaving (the window stays for the
+// next film of the run), presented by the present policy; the film never
+// waits for the window.
 //
 // When there is no window to be had (the window process's program or SDL2
-// missing, the display refusing it) or the window goes away during the film,
-// the film goes on from the picture it has reached on the fallback device,
-// with a note in its status line. A display that has been lost is tried
-// again at every film.
+// missing, the display refusing it, the run having given it up) or the
+// window goes away during the film, the film goes on from the picture it
+// has reached on the fallback device, with a note in its status line.
 class WindowDevice final : public Device {
   public:
-    // display: the record of the program run; stats, if given, gets what
-    // the film in the window measured.
-    WindowDevice(WindowStarter start, FallbackOpener fallback, DisplayRecord& display,
-                 WindowFilmStats* stats = nullptr)
-        : start_(std::move(start)), openFallback_(std::move(fallback)), display_(display),
-          stats_(stats) {}
+    WindowDevice(RunWindow& window, FallbackOpener fallback)
+        : window_(window), openFallback_(std::move(fallback)) {}
     ~WindowDevice() override;
 
     const char* name() const override;
@@ -55,6 +45,7 @@ class WindowDevice final : public Device {
     void showStatus(const FilmStatus& status) override;
     // Through the window process; on the fallback device once there is one.
     void tone(const ToneRequest& tone) override;
+    void toggleFullScreen() override;
     SoundFault soundFault() const override;
     // Pixels of the window's picture; the fallback device's surface once there is one.
     std::optional<ViewSurface> viewSurface() override;
@@ -64,34 +55,18 @@ class WindowDevice final : public Device {
 
   private:
     void checkWindow();
-    std::string noteForRefusal(windowlink::OpenFault fault) const;
-    std::string noteForLoss();
-    void fallBack(const std::string& note, bool killNow);
-    void closeWindow(bool killNow);
+    void fallBack(const std::string& note);
 
-    WindowStarter start_;
+    RunWindow& window_;
     FallbackOpener openFallback_;
-    DisplayRecord& display_;
-    WindowFilmStats* stats_;
     const FrameBuffer* buffer_ = nullptr;
-    const FrameBuffer* view_ = nullptr; // shown in place of the film's picture
-    std::unique_ptr<WindowProcess> process_;
-    std::optional<WindowPresenter> presenter_;
+    WindowPresenter* presenter_ = nullptr; // the run's, while the window serves this film
+    const FrameBuffer* view_ = nullptr;    // shown in place of the film's picture
     std::optional<PresentPolicy> policy_;
     std::unique_ptr<Device> fallback_;
     std::optional<FilmStatus> status_; // the last shown, for a fallback opened later
     DeviceInput input_;                // read from the window before it went away
     SoundFault soundFault_ = SoundFault::none;
 };
-
-// The notes of the film in the terminal when there is no window.
-inline constexpr const char* displayLostNote =
-    "Verbindung zum Bildschirm verloren – der Film läuft im Terminal weiter";
-inline constexpr const char* noWindowProgramNote =
-    "Kein Grafikfenster: tavi-window fehlt – der Film läuft im Terminal";
-inline constexpr const char* noSdlNote =
-    "Kein Grafikfenster: SDL2 fehlt – der Film läuft im Terminal";
-inline constexpr const char* brokenWindowNote =
-    "Kein Grafikfenster: tavi-window versagt – der Film läuft im Terminal";
 
 } // namespace gfx

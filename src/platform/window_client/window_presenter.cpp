@@ -13,8 +13,8 @@ namespace {
 using namespace windowlink;
 
 static_assert(tileSize == changeTileSize && pictureWidth == screenWidth &&
-                  pictureHeight == screenHeight,
-              "the film's frame buffer and the window share tiles and size");
+                  pictureHeight == screenHeight && pictureBytes == largestPicturePixels,
+              "the frame buffers and the window share tiles and sizes");
 static_assert(paletteColours == paletteSize);
 
 constexpr std::size_t maxInFlightShowing = 2;
@@ -30,7 +30,7 @@ PaletteMessage paletteMessage() {
 }
 
 TileMask tilesChangedSince(const FrameBuffer& buffer, std::uint64_t change) {
-    TileMask changed;
+    TileMask changed(buffer.width(), buffer.height());
     for (int y = 0; y < buffer.tilesHigh(); ++y) {
         for (int x = 0; x < buffer.tilesWide(); ++x) {
             if (buffer.tileChange(x, y) > change) {
@@ -54,11 +54,39 @@ int litPixels(const FrameBuffer& buffer) {
 }
 } // namespace
 
-WindowPresenter::WindowPresenter(int socket, SharedPicture picture, std::int64_t now,
-                                 WindowFilmStats* stats)
-    : socket_(socket), picture_(std::move(picture)), startedMicros_(now), stats_(stats) {
+WindowPresenter::WindowPresenter(int socket, SharedPicture picture, std::int64_t now)
+    : socket_(socket), picture_(std::move(picture)), startedMicros_(now) {
     socket_.send(paletteMessage());
     checkLink();
+}
+
+void WindowPresenter::startFilm(std::int64_t now, WindowFilmStats* stats) {
+    stats_ = stats;
+    if (stats_ != nullptr) {
+        *stats_ = WindowFilmStats{};
+        stats_->openedMicros = now;
+    }
+    sentChange_ = 0; // every tile of the new picture
+    oldestUnsentMicros_ = -1;
+    heldBack_ = false;
+    filmFirstSequence_ = sequence_ + 1;
+}
+
+WatchedDescriptor WindowPresenter::watched() const {
+    if (!usable()) {
+        return {};
+    }
+    return {socket_.fd(), socket_.hasOutbox(), false};
+}
+
+std::int64_t WindowPresenter::pumpBy() const {
+    if (!usable()) {
+        return neverMicros;
+    }
+    if (state_ == State::starting) {
+        return startedMicros_ + answerMicros + 1;
+    }
+    return inFlight_.empty() ? neverMicros : inFlight_.front().sentMicros + answerMicros + 1;
 }
 
 bool WindowPresenter::roomForPresent() const {
@@ -67,10 +95,12 @@ bool WindowPresenter::roomForPresent() const {
 }
 
 void WindowPresenter::present(const FrameBuffer& buffer) {
-    if (!usable() || buffer.width() != pictureWidth || buffer.height() != pictureHeight) {
-        return; // the window shows pictures of the shared picture's size
+    if (!usable() || !pictureFits(buffer.width(), buffer.height())) {
+        return;
     }
-    receiveAnswers(); // a present shown meanwhile makes room for this one
+    if (!roomForPresent()) {
+        receiveAnswers(); // a present shown meanwhile makes room for this one
+    }
     if (!usable()) {
         return;
     }
@@ -79,7 +109,9 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
         return;
     }
     heldBack_ = false;
-    const std::vector<PictureRect> rects = tilesChangedSince(buffer, sentChange_).runs();
+    const bool resized = buffer.width() != sentWidth_ || buffer.height() != sentHeight_;
+    const std::vector<PictureRect> rects =
+        tilesChangedSince(buffer, resized ? 0 : sentChange_).runs();
     sentChange_ = buffer.changeCount();
     if (rects.empty()) {
         return;
@@ -88,13 +120,16 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
         copyRect(buffer, picture_.writablePixels(), rect);
     }
     const std::int64_t now = currentClock().nowMicros();
-    if (sequence_ == 0 && stats_ != nullptr) {
+    if (sequence_ + 1 == filmFirstSequence_ && stats_ != nullptr) {
         stats_->firstFrameLitPixels = litPixels(buffer);
     }
     ++sequence_;
     inFlight_.push_back({sequence_, now, oldestUnsentMicros_ < 0 ? now : oldestUnsentMicros_});
     oldestUnsentMicros_ = -1;
-    socket_.send(PresentMessage{sequence_, rects});
+    sentWidth_ = buffer.width();
+    sentHeight_ = buffer.height();
+    socket_.send(PresentMessage{sequence_, rects, static_cast<std::uint16_t>(sentWidth_),
+                                static_cast<std::uint16_t>(sentHeight_)});
     checkLink();
 }
 
@@ -115,6 +150,13 @@ void WindowPresenter::receiveAnswers() {
 void WindowPresenter::setTitle(std::string_view title) {
     if (usable()) {
         socket_.send(TitleMessage{std::string(title)});
+        checkLink();
+    }
+}
+
+void WindowPresenter::toggleFullScreen() {
+    if (usable()) {
+        socket_.send(FullScreenMessage{});
         checkLink();
     }
 }
@@ -152,20 +194,25 @@ void WindowPresenter::handle(FromWindow&& message) {
         if (sound->state == SoundState::noDevice) {
             soundFault_ = SoundFault::noAudioDevice;
         }
+    } else if (const auto* size = std::get_if<SizeMessage>(&message)) {
+        windowSize_ = {size->width, size->height};
+        resized_ = true;
     } else if (std::holds_alternative<CloseRequestMessage>(message)) {
         input_.closeRequested = true; // a held film goes on; the window closes with the film
+        closeRequested_ = true;
     } else {
         protocolBroken_ = true; // a second Ready or Failed: the window has lost its way
     }
 }
 
 void WindowPresenter::shown(const ShownMessage& message) {
-    if (stats_ != nullptr && stats_->firstShownMicros == 0) {
+    if (stats_ != nullptr && stats_->firstShownMicros == 0 &&
+        message.sequence >= filmFirstSequence_) {
         stats_->firstShownMicros = message.shownMicros;
     }
     while (!inFlight_.empty() && inFlight_.front().sequence <= message.sequence) {
         const InFlight& present = inFlight_.front();
-        if (stats_ != nullptr && present.sequence > 1) {
+        if (stats_ != nullptr && present.sequence > filmFirstSequence_) {
             stats_->lagsMicros.push_back(message.shownMicros - present.oldestChangeMicros);
             stats_->displayMicros.push_back(message.shownMicros - present.sentMicros);
         }
@@ -187,6 +234,7 @@ void WindowPresenter::checkLink() {
     const bool stalled = !inFlight_.empty() && now - inFlight_.front().sentMicros > answerMicros;
     if (socket_.state() != ProgramSocket::State::open || protocolBroken_ || silentTooLong ||
         stalled) {
+        silent_ = socket_.state() == ProgramSocket::State::open && !protocolBroken_;
         state_ = state_ == State::starting ? State::ended : State::lost;
     }
 }

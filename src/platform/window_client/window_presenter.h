@@ -20,7 +20,19 @@ namespace gfx {
 // window process says of its audio device is kept as the sound's fault. It
 // never waits for the window: while two presents are not yet shown (one
 // before the window stands) further changes are held back and go with the
-// next present. The state says when the window is gone.
+// next present. The state says when the window is gone. It reads the
+// socket only when a sleep found it ready (or when it must see whether the
+// window still answers), never to hear that nothing came.
+//
+// One presenter serves the films of a run one after the other: each film
+// starts with startFilm, and its first present carries the whole picture.
+// The size of a window's inside, in pixels.
+struct PictureSize {
+    int width = windowlink::pictureWidth;
+    int height = windowlink::pictureHeight;
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
 class WindowPresenter final : public Presenter {
   public:
     enum class State {
@@ -37,18 +49,37 @@ class WindowPresenter final : public Presenter {
 
     // Takes over the socket to the window process and the shared picture,
     // and sends the palette; now: the current clock's time.
-    // stats, if given, gets what the window's presents measured.
-    WindowPresenter(int socket, windowlink::SharedPicture picture, std::int64_t now,
-                    WindowFilmStats* stats);
+    WindowPresenter(int socket, windowlink::SharedPicture picture, std::int64_t now);
+
+    // A new film's picture goes to the window, whole at its first present;
+    // now: the current clock's time, stats: what it measures (may be none).
+    void startFilm(std::int64_t now, WindowFilmStats* stats);
 
     void present(const FrameBuffer& buffer) override;
     // Reads the window's answers; true when held-back changes can go now.
     bool pumpEvents() override;
-    bool hasInput() const override { return input_.any(); }
+    // Keys and close requests, and a new size of the window while resizes wake.
+    bool hasInput() const override { return input_.any() || (resizeWakes_ && resized_); }
+    bool gone() const override { return !usable(); }
+    // The socket: for its answers, and for room while output waits.
+    WatchedDescriptor watched() const override;
+    // While it waits for the window to stand, or for a present to be shown:
+    // when that wait runs out.
+    std::int64_t pumpBy() const override;
     // The keys and close requests read since the last call.
-    DeviceInput takeInput() { return std::exchange(input_, {}); }
+    DeviceInput takeInput() {
+        resized_ = false;
+        return std::exchange(input_, {});
+    }
+    // The size of the window's inside, as it last told it (none yet: the
+    // film's picture's).
+    PictureSize windowSize() const { return windowSize_; }
+    // Whether a new size of the window ends a sleep (for a view drawn to it).
+    void wakeOnResize(bool wakes) { resizeWakes_ = wakes; }
 
     void setTitle(std::string_view title);
+    // Asks the window to switch to the full screen, or back.
+    void toggleFullScreen();
     // Sends the tone to the window process, or drops it when the socket
     // has no room for it now.
     void playTone(const ToneRequest& tone);
@@ -62,6 +93,13 @@ class WindowPresenter final : public Presenter {
     State state() const { return state_; }
     SoundFault soundFault() const { return soundFault_; }
     windowlink::OpenFault refusal() const { return refusal_; }
+    // Whether it went because the window stopped answering (rather than
+    // because its socket closed or the protocol broke).
+    bool silent() const { return silent_; }
+    // Whether the window's protocol broke.
+    bool broken() const { return protocolBroken_; }
+    // Whether the window was asked to close (its close button) since it opened.
+    bool closeRequested() const { return closeRequested_; }
 
   private:
     struct InFlight {
@@ -88,9 +126,17 @@ class WindowPresenter final : public Presenter {
     std::int64_t oldestUnsentMicros_ = -1;
     bool heldBack_ = false;
     bool protocolBroken_ = false;
+    bool silent_ = false;
+    bool closeRequested_ = false;
+    PictureSize windowSize_;
+    bool resized_ = false; // since input was last taken
+    bool resizeWakes_ = false;
+    int sentWidth_ = windowlink::pictureWidth; // of the picture the last present carried
+    int sentHeight_ = windowlink::pictureHeight;
+    std::uint32_t filmFirstSequence_ = 1; // the first present of the film shown now
     DeviceInput input_;
     SoundFault soundFault_ = SoundFault::none;
-    WindowFilmStats* stats_;
+    WindowFilmStats* stats_ = nullptr;
 };
 
 } // namespace gfx

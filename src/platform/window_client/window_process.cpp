@@ -23,12 +23,6 @@ using windowlink::socketDescriptor;
 
 constexpr int endWaitMillis = 100;
 
-bool displayNamed() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 class ChildWindowProcess final : public WindowProcess {
   public:
     explicit ChildWindowProcess(pid_t pid) : pid_(pid) {}
@@ -145,6 +139,12 @@ WindowStart startHelper(const std::string& path, int pictureFd) {
     return {Outcome::started, ends[0], std::make_unique<ChildWindowProcess>(pid)};
 }
 } // namespace
+
+bool displayNamed() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
 
 WindowStart startWindowProcess(const std::string& programPath, int pictureFd) {
     if (!displayNamed()) {

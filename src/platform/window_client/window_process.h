@@ -44,6 +44,9 @@ WindowStart startWindowProcess(const std::string& programPath, int pictureFd);
 // The same in its mode for sound alone: no picture and no display needed;
 // never noDisplay.
 WindowStart startSoundProcess(const std::string& programPath);
+// Whether a display is named (DISPLAY or WAYLAND_DISPLAY): without one no
+// window process is started.
+bool displayNamed();
 
 // Starts the process for sound alone.
 using SoundStarter = std::function<WindowStart()>;

@@ -18,9 +18,10 @@ enum class KeyCode : std::uint8_t {
     right,
     space,
     backspace,
+    f11,
 };
 
-inline constexpr KeyCode lastKeyCode = KeyCode::backspace;
+inline constexpr KeyCode lastKeyCode = KeyCode::f11;
 
 struct KeyPress {
     KeyCode key = KeyCode::character;

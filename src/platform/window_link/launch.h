@@ -6,7 +6,9 @@
 //
 // The program starts it without a shell, its standard streams on /dev/null,
 // in a session of its own, with default signal handling and no descriptor
-// but these:
+// but these. It may start it ahead of the film that needs the window: the
+// process opens the display only when the program's first message comes,
+// and ends quietly if the socket closes before that.
 namespace windowlink {
 
 inline constexpr const char* windowProgramName = "tavi-window";

@@ -9,9 +9,9 @@ namespace windowlink {
 
 namespace {
 
-// The longest payload: a present with a rectangle for every tile.
+// The longest payload: a present with the most rectangles.
 constexpr std::size_t rectBytes = 8;
-constexpr std::size_t maxPayloadBytes = 8 + maxPresentRects * rectBytes;
+constexpr std::size_t maxPayloadBytes = 12 + maxPresentRects * rectBytes;
 
 // Writes the fields of a message as its walk lists them.
 class Writer {

@@ -23,8 +23,8 @@ namespace windowlink {
 
 inline constexpr int paletteColours = 16;
 inline constexpr std::size_t maxTitleBytes = 256;
-// One rectangle per tile of 16x16 pixels is the most a present can carry.
-inline constexpr std::size_t maxPresentRects = std::size_t{tilesWide} * tilesHigh;
+// The most rectangles a present carries (tile_mask.h gives no more).
+inline constexpr std::size_t maxPresentRects = maxTileRuns;
 
 // --- To the window ---------------------------------------------------------
 
@@ -44,21 +44,28 @@ struct PaletteMessage {
     friend bool operator==(const PaletteMessage&, const PaletteMessage&) = default;
 };
 
-// The rectangles of the shared picture that changed; the window shows them
-// and answers with a ShownMessage of the same sequence.
+// The rectangles of the shared picture that changed, which holds a picture
+// of that size now; the window shows them and answers with a ShownMessage of
+// the same sequence. A picture of another size than the one before is sent
+// whole.
 struct PresentMessage {
     static constexpr std::uint8_t kind = 1;
     std::uint32_t sequence = 0;
     std::vector<PictureRect> rects;
+    std::uint16_t width = pictureWidth;
+    std::uint16_t height = pictureHeight;
 
     template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
         w.number(m.sequence);
-        w.list(m.rects, maxPresentRects, [&w](auto& rect) {
+        w.number(m.width);
+        w.number(m.height);
+        w.check(pictureFits(m.width, m.height));
+        w.list(m.rects, maxPresentRects, [&w, &m](auto& rect) {
             w.number(rect.x);
             w.number(rect.y);
             w.number(rect.width);
             w.number(rect.height);
-            w.check(insidePicture(rect));
+            w.check(insidePicture(rect, m.width, m.height));
         });
     }
     friend bool operator==(const PresentMessage&, const PresentMessage&) = default;
@@ -99,6 +106,15 @@ inline ToneMessage toneWithinLimits(int hz, std::int64_t micros) {
     return {static_cast<std::uint16_t>(std::clamp<int>(hz, minToneHz, maxToneHz)),
             static_cast<std::uint32_t>(std::clamp<std::int64_t>(micros, 1, maxToneMicros))};
 }
+
+// Switch between the window and the full screen; the picture keeps its
+// aspect ratio there, centred.
+struct FullScreenMessage {
+    static constexpr std::uint8_t kind = 5;
+
+    template <typename Self, typename Walk> static void walk(Self&, Walk&) {}
+    friend bool operator==(const FullScreenMessage&, const FullScreenMessage&) = default;
+};
 
 // --- From the window -------------------------------------------------------
 
@@ -168,6 +184,20 @@ struct CloseRequestMessage {
     friend bool operator==(const CloseRequestMessage&, const CloseRequestMessage&) = default;
 };
 
+// The size of the window's inside, in pixels: after Ready, and whenever it
+// changed (resized, full screen), so that views can be drawn to it.
+struct SizeMessage {
+    static constexpr std::uint8_t kind = 22;
+    std::uint16_t width = pictureWidth;
+    std::uint16_t height = pictureHeight;
+
+    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
+        w.number(m.width, std::uint16_t{1}, std::uint16_t{65535});
+        w.number(m.height, std::uint16_t{1}, std::uint16_t{65535});
+    }
+    friend bool operator==(const SizeMessage&, const SizeMessage&) = default;
+};
+
 enum class SoundState : std::uint8_t {
     playing = 1,  // the audio device is open
     noDevice = 2, // no audio device could be opened (none, or busy)
@@ -185,9 +215,10 @@ struct SoundMessage {
 };
 
 // What the program sends, and what the window process sends back.
-using ToWindow = std::variant<PaletteMessage, PresentMessage, TitleMessage, ToneMessage>;
+using ToWindow =
+    std::variant<PaletteMessage, PresentMessage, TitleMessage, ToneMessage, FullScreenMessage>;
 using FromWindow = std::variant<ReadyMessage, FailedMessage, ShownMessage, KeyMessage,
-                                CloseRequestMessage, SoundMessage>;
+                                CloseRequestMessage, SoundMessage, SizeMessage>;
 
 inline constexpr std::size_t headerBytes = 8;
 
