@@ -68,3 +68,17 @@ std::optional<gfx::FilmCommand> filmCommandOf(const Event& event) {
     }
     return std::nullopt;
 }
+
+std::vector<Event> filmKeyEvents(std::span<const gfx::KeyPress> deviceKeys,
+                                 const TerminalPoll& pollTerminal) {
+    std::vector<Event> events;
+    for (const gfx::KeyPress& key : deviceKeys) {
+        events.push_back(toKeyEvent(key));
+    }
+    if (pollTerminal) {
+        for (const Event& event : pollTerminal()) {
+            events.push_back(event);
+        }
+    }
+    return events;
+}

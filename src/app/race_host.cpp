@@ -38,15 +38,7 @@ gfx::FilmStatus RaceHost::status(const gfx::FilmView& view) {
 }
 
 std::vector<gfx::FilmCommand> RaceHost::input(std::span<const gfx::KeyPress> deviceKeys) {
-    std::vector<Event> events;
-    for (const gfx::KeyPress& key : deviceKeys) {
-        events.push_back(toKeyEvent(key));
-    }
-    if (stage_.pollTerminal) {
-        for (const Event& event : stage_.pollTerminal()) {
-            events.push_back(event);
-        }
-    }
+    const std::vector<Event> events = filmKeyEvents(deviceKeys, stage_.pollTerminal);
     std::vector<Event> others;
     std::vector<gfx::FilmCommand> commands;
     for (const Event& event : events) {

@@ -11,15 +11,7 @@ gfx::FilmStatus SortFilmHost::status(const gfx::FilmView& view) {
 }
 
 std::vector<gfx::FilmCommand> SortFilmHost::input(std::span<const gfx::KeyPress> deviceKeys) {
-    std::vector<Event> events;
-    for (const gfx::KeyPress& key : deviceKeys) {
-        events.push_back(toKeyEvent(key));
-    }
-    if (stage_.pollTerminal) {
-        for (const Event& event : stage_.pollTerminal()) {
-            events.push_back(event);
-        }
-    }
+    const std::vector<Event> events = filmKeyEvents(deviceKeys, stage_.pollTerminal);
     return routeFilmInput(app_, events, stage_.escapeEnds);
 }
 

@@ -42,7 +42,7 @@ class RecordingHost final : public gfx::FilmHost {
 PaneRecording::PaneRecording(const AlgorithmEntry& entry, int markCostMicros)
     : entry_(entry), lesson_(keptChanges), steps_{RaceStep{}} {
     VirtualClock clock;
-    const InstalledClock installed(clock);
+    const ScopedClock installed(clock);
     RecordingHost host(lesson_, steps_);
     gfx::Film film(host, {}); // no device: the headless one, which sleeps on the clock
     film.setMarkCostMicros(markCostMicros);

@@ -15,7 +15,6 @@
 #include "support/headless_film.h"
 #include "support/memory_backend.h"
 #include "support/program_records.h"
-#include "support/scoped_clock.h"
 #include "support/shown_algorithms.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "platform/clock/clock.h"
 #include "screen/film_observer.h"
 #include "support/heap_in_use.h"
-#include "support/scoped_clock.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -25,7 +25,6 @@
 #include "platform/window_client/window_device.h"
 #include "support/memory_backend.h"
 #include "support/program_records.h"
-#include "support/scoped_clock.h"
 #include "ui/info_dialog.h"
 
 #include <algorithm>

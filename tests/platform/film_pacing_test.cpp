@@ -1,6 +1,6 @@
+#include "platform/clock/clock.h"
 #include "platform/film/pacer.h"
 #include "platform/film_fixture.h"
-#include "support/scoped_clock.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/clock/clock.h"
-#include "support/scoped_clock.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -66,3 +66,16 @@ inline TimeOfDay timeOfDay() {
 inline void delayMs(unsigned ms) {
     currentClock().delayMs(ms);
 }
+
+// Installs a clock for its own lifetime, then puts back the clock installed
+// before, so that they may nest.
+class ScopedClock {
+  public:
+    explicit ScopedClock(Clock& clock) : previous_(installClock(&clock)) {}
+    ~ScopedClock() { installClock(previous_); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+  private:
+    Clock* previous_;
+};

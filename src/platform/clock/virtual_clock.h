@@ -17,15 +17,3 @@ class VirtualClock final : public Clock {
   private:
     std::int64_t now_ = 0;
 };
-
-// Installs a clock for its own lifetime and puts the one before back.
-class InstalledClock {
-  public:
-    explicit InstalledClock(Clock& clock) : before_(installClock(&clock)) {}
-    ~InstalledClock() { installClock(before_); }
-    InstalledClock(const InstalledClock&) = delete;
-    InstalledClock& operator=(const InstalledClock&) = delete;
-
-  private:
-    Clock* before_;
-};
