@@ -81,16 +81,20 @@ bool oneRound(Round& round) {
         ProgramSocket link(started.socket);
         link.send(palette());
         link.send(PresentMessage{1, {{0, 0, pictureWidth, pictureHeight}}});
-        while (shown == 0 && link.state() == ProgramSocket::State::open) {
+        // The window tells the shown present in the shared picture: looked
+        // at every millisecond.
+        for (int waited = 0;
+             shown == 0 && waited < 5000 && link.state() == ProgramSocket::State::open; ++waited) {
             pollfd wait{link.fd(), POLLIN, 0};
-            poll(&wait, 1, 1000);
+            poll(&wait, 1, 1);
             link.receive([&](FromWindow&& message) {
                 if (std::holds_alternative<ReadyMessage>(message)) {
                     ready = monotonicMicros();
-                } else if (const auto* s = std::get_if<ShownMessage>(&message)) {
-                    shown = s->shownMicros;
                 }
             });
+            if (picture->lastShown().sequence == 1) {
+                shown = picture->lastShown().shownMicros;
+            }
         }
     } // the socket closes: the window process ends
     started.process->finish(false);

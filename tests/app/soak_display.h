@@ -50,7 +50,7 @@ class SoakDisplay {
             }
         }
         for (const windowlink::PresentMessage& present : window_->presents()) {
-            window_->send(windowlink::ShownMessage{present.sequence, currentClock().nowMicros()});
+            window_->tellShown({present.sequence, currentClock().nowMicros()});
         }
         if (chance(2, 1000)) {
             ++losses; // the display went away

@@ -23,6 +23,7 @@ SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+)>')
 WRAPPED = [
     (re.compile(r'^(n?curses(w)?\.h|term\.h|ncursesw?/.*)$'), "PkgConfig::NCURSESW"),
     (re.compile(r'^SDL2?/?[^/]*\.h$|^SDL[_.]'), "PkgConfig::SDL2"),
+    (re.compile(r'^X11/'), "PkgConfig::X11"),
     (re.compile(r'^cairo(-[a-z]+)?\.h$|^cairo/'), "PkgConfig::CAIRO"),
     (re.compile(r'^CLI/'), "CLI11::CLI11"),
     (re.compile(r'^hersheyfont\.h$'), "hersheyfont::hersheyfont"),

@@ -127,7 +127,7 @@ TEST_F(WindowDeviceTest, TheFirstFrameFallsDueAFrameAfterEnteringAndShowsWhatWas
 TEST_F(WindowDeviceTest, OnlyChangedTilesGoAndTwoUnshownPresentsHoldTheRestBack) {
     enterWithWindow();
     film.delay(20); // the cleared picture
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     ASSERT_EQ(window->presents().size(), 1u);
     at(40000);
     film.putPixel(100, 100, 12);
@@ -145,7 +145,7 @@ TEST_F(WindowDeviceTest, OnlyChangedTilesGoAndTwoUnshownPresentsHoldTheRestBack)
     film.delay(20);
     EXPECT_TRUE(window->presents().empty()); // 2 and 3 not shown yet: held back
     EXPECT_EQ(window->pixel(500, 100), 0);
-    window->send(ShownMessage{3, 0});
+    window->tellShown({3, 0});
     film.delay(40);
     const std::vector<PresentMessage> later = window->presents();
     ASSERT_EQ(later.size(), 1u); // everything held back, in one
@@ -158,7 +158,7 @@ TEST_F(WindowDeviceTest, APresentTheSocketTakesOnlyInPartArrivesWholeAndNeverSto
     process.programSendBuffer = 1; // the smallest the system allows
     enterWithWindow();
     film.delay(20); // the cleared picture
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     ASSERT_EQ(window->presents().size(), 1u);
     // Every other tile: the present with the most rectangles there can be.
     for (int ty = 0; ty < 30; ++ty) {
@@ -200,14 +200,39 @@ TEST_F(WindowDeviceTest, KeysTypedIntoTheWindowAreDeliveredWhileSleepingAndWhenL
     EXPECT_FALSE(process.killed);
 }
 
-TEST_F(WindowDeviceTest, TheTitleGoesToTheWindow) {
+std::vector<std::string> titlesOf(const std::vector<ToWindow>& messages) {
+    std::vector<std::string> titles;
+    for (const ToWindow& message : messages) {
+        if (const auto* title = std::get_if<TitleMessage>(&message)) {
+            titles.push_back(title->text);
+        }
+    }
+    return titles;
+}
+
+// The status changes at every step; the window's title follows at most
+// once in titleMicros, with the last status, and not again while it stays.
+TEST_F(WindowDeviceTest, TheTitleGoesToTheWindowAtMostOnceInItsTimeWithTheLastStatus) {
     gfx::WindowDevice device(run, [](const gfx::FrameBuffer&) { return nullptr; });
     ASSERT_TRUE(device.open(film.frameBuffer()));
-    device.showStatus({"Bubble Sort", {{"Vergleiche 12"}, {"Pause"}}, {{"P Pause"}, {"T Ton"}}});
-    std::vector<ToWindow> got = window->read();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1], ToWindow(TitleMessage{
-                          "Bubble Sort – Vergleiche 12 – Pause   (P Pause · T Ton · F Vollbild)"}));
+    const std::vector<gfx::StatusItem> keys{{"P Pause"}, {"T Ton"}};
+    const auto title = [](const std::string& count) {
+        return "Bubble Sort – Vergleiche " + count + "   (P Pause · T Ton · F Vollbild)";
+    };
+    device.showStatus({"Bubble Sort", {{"Vergleiche 11"}}, keys});
+    device.sleepUntil(fake.clock.micros + 20000, false, -1);
+    EXPECT_EQ(titlesOf(window->read()), std::vector<std::string>{title("11")})
+        << "the first at once";
+    window->tellShown({1, 0});
+    device.showStatus({"Bubble Sort", {{"Vergleiche 12"}}, keys});
+    device.showStatus({"Bubble Sort", {{"Vergleiche 13"}}, keys});
+    device.sleepUntil(fake.clock.micros + 50000, false, -1);
+    EXPECT_TRUE(titlesOf(window->read()).empty()) << "not within its time after the last";
+    device.sleepUntil(fake.clock.micros + 100000, false, -1);
+    EXPECT_EQ(titlesOf(window->read()), std::vector<std::string>{title("13")});
+    device.showStatus({"Bubble Sort", {{"Vergleiche 13"}}, keys});
+    device.sleepUntil(fake.clock.micros + 200000, false, -1);
+    EXPECT_TRUE(window->read().empty()) << "the same title, the same picture: nothing to send";
     device.close();
 }
 
@@ -220,13 +245,14 @@ TEST_F(WindowDeviceTest, TheFullScreenKeyIsNamedInTheWindowOnly) {
     window->send(ReadyMessage{2});
     const gfx::FilmStatus status{"Bubble Sort", {{"Pause"}}, {{"P Pause"}, {"T Ton"}}};
     device.showStatus(status);
-    EXPECT_EQ(window->read().back(),
-              ToWindow(TitleMessage{"Bubble Sort – Pause   (P Pause · T Ton · F Vollbild)"}));
+    device.sleepUntil(fake.clock.micros + 50000, false, -1);
+    EXPECT_EQ(titlesOf(window->read()),
+              std::vector<std::string>{"Bubble Sort – Pause   (P Pause · T Ton · F Vollbild)"});
     window->close();
     device.showStatus(status);
-    ASSERT_STREQ(device.name(), "terminal");
     device.drawn();
     device.sleepUntil(fake.clock.micros + 50000, true, -1); // its status goes with a frame
+    ASSERT_STREQ(device.name(), "terminal");
     std::u32string screen;
     for (int line = 0; line < terminal.size.lines; ++line) {
         for (int column = 0; column < terminal.size.columns; ++column) {
@@ -243,7 +269,7 @@ TEST_F(WindowDeviceTest, AWindowGoneDuringTheFilmGoesOnInTheTerminalFromThePictu
     film.setColour(yellow);
     film.line(10, 1, 10, 470);
     film.delay(20);
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     at(30000);
     film.putPixel(300, 200, 12);
     window->close(); // Xlib ended the window process: the display is gone
@@ -260,7 +286,7 @@ TEST_F(WindowDeviceTest, AWindowGoneDuringTheFilmGoesOnInTheTerminalFromThePictu
 TEST_F(WindowDeviceTest, AWindowGoneWhenAPresentIsSentFallsBackAtThatDrawingCall) {
     enterWithWindow();
     film.delay(20);
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     film.delay(20);
     window->close();
     at(100000);
@@ -384,14 +410,14 @@ TEST_F(WindowDeviceTest, AViewOfTheHostIsShownInTheWindowInPlaceOfThePictureAndB
     enterWithWindow();
     film.putPixel(300, 200, 12);
     film.delay(20);
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     film.command(gfx::FilmCommand::toggleView);
     at(40000);
     film.delay(20);
     EXPECT_EQ(window->pixel(5, 5), yellow);
     EXPECT_EQ(window->pixel(300, 200), 1) << "the view, all of it";
     for (const PresentMessage& present : window->presents()) {
-        window->send(ShownMessage{present.sequence, 0});
+        window->tellShown({present.sequence, 0});
     }
     film.command(gfx::FilmCommand::toggleView);
     at(80000);
@@ -408,7 +434,7 @@ TEST_F(WindowDeviceTest, TheFilmsOfARunShareOneWindowThatKeepsTheLastPictureUnti
     enterWithWindow();
     film.putPixel(300, 200, 12);
     film.delay(20);
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     film.leaveGraphicsMode();
     window->read();
     EXPECT_FALSE(window->endOfStream);
@@ -470,7 +496,7 @@ TEST_F(WindowDeviceTest, AWindowGoneIsGivenUpForTheRestOfTheRunAndTheNoteSaysWhy
         displayThere = c.displayThere;
         enterWithWindow();
         film.delay(20);
-        window->send(ShownMessage{1, 0});
+        window->tellShown({1, 0});
         film.delay(20);
         c.lose();
         film.delay(20);
@@ -505,7 +531,7 @@ TEST_F(WindowDeviceTest, ASleepWakesOnlyForAFrameToShowOrForTheWindow) {
     // Woken at once for Ready, at 8 ms for the first frame, then to the end.
     EXPECT_EQ(fake.clock.sleeps, (std::vector<std::int64_t>{8000, 992000}));
     EXPECT_EQ(window->presents().size(), 1u);
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     fake.clock.sleeps.clear();
     film.delay(1000); // woken at once for the answer, then nothing to do
     EXPECT_EQ(fake.clock.sleeps, (std::vector<std::int64_t>{1000000}));
@@ -541,7 +567,7 @@ TEST_F(WindowDeviceTest, AViewIsDrawnToTheSizeTheWindowToldAndSentWithIt) {
     enterWithWindow();
     window->send(SizeMessage{1000, 700}); // resized
     film.delay(20);
-    window->send(ShownMessage{1, 0});
+    window->tellShown({1, 0});
     film.command(gfx::FilmCommand::toggleView);
     at(40000);
     film.delay(20);
@@ -553,7 +579,7 @@ TEST_F(WindowDeviceTest, AViewIsDrawnToTheSizeTheWindowToldAndSentWithIt) {
     EXPECT_EQ(presents.back().height, 700);
     EXPECT_EQ(window->pixel(999, 699, 1000), yellow);
     EXPECT_EQ(window->pixel(500, 350, 1000), 1) << "all of it";
-    window->send(ShownMessage{presents.back().sequence, 0});
+    window->tellShown({presents.back().sequence, 0});
 
     // A window larger than the shared picture holds: the view at half its
     // size, which it shows twice as large.

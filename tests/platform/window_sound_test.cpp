@@ -104,7 +104,7 @@ TEST_F(WindowSoundTest, TonesTheSocketCannotTakeAreDroppedAndTheFilmGoesOn) {
             lastPresent = present->sequence;
         }
     }
-    window->send(ShownMessage{lastPresent, 0});
+    window->tellShown({lastPresent, 0});
     film.putPixel(300, 300, 12);
     film.delay(40);
     EXPECT_FALSE(window->presents().empty());

@@ -59,6 +59,10 @@ class FakeWindow {
         (void)::send(fd_, wire.data(), wire.size(), MSG_NOSIGNAL);
     }
 
+    // Tells the program, as the window process does, that the present of
+    // that sequence is shown.
+    void tellShown(const windowlink::ShownPresent& shown) { picture_.tellShown(shown); }
+
     // The window process ends: its end of the socket closes.
     void close() {
         if (fd_ >= 0) {

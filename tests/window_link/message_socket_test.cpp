@@ -69,6 +69,15 @@ TEST_F(MessageSocketTest, MessagesGoBothWays) {
     EXPECT_TRUE(receiveAll().empty()); // nothing more: no waiting either
 }
 
+TEST_F(MessageSocketTest, AQueuedMessageWaitsForTheNextSendAndGoesFirst) {
+    socket->queue(TitleMessage{"TAVI"});
+    EXPECT_TRUE(socket->hasOutbox());
+    EXPECT_TRUE(peerReads().empty());
+    socket->send(FullScreenMessage{});
+    EXPECT_EQ(peerReads(), (std::vector<ToWindow>{TitleMessage{"TAVI"}, FullScreenMessage{}}));
+    EXPECT_FALSE(socket->hasOutbox());
+}
+
 TEST_F(MessageSocketTest, WhatTheSocketDoesNotTakeWaitsAndGoesWholeLater) {
     int small = 4096;
     setsockopt(socket->fd(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
@@ -94,10 +103,10 @@ TEST_F(MessageSocketTest, WhatTheSocketDoesNotTakeWaitsAndGoesWholeLater) {
 }
 
 TEST_F(MessageSocketTest, APeerThatClosedIsSeenAfterItsLastMessages) {
-    peerSends({ShownMessage{3, 42}});
+    peerSends({SizeMessage{1280, 1024}});
     close(peer);
     peer = -1;
-    EXPECT_EQ(receiveAll(), (std::vector<FromWindow>{ShownMessage{3, 42}}));
+    EXPECT_EQ(receiveAll(), (std::vector<FromWindow>{SizeMessage{1280, 1024}}));
     EXPECT_TRUE(receiveAll().empty()); // the end shows at the read after the last bytes
     EXPECT_EQ(socket->state(), State::closed);
 }

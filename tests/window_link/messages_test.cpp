@@ -27,7 +27,6 @@ std::vector<FromWindow> everyKindFromTheWindow() {
     return {
         ReadyMessage{2},
         FailedMessage{OpenFault::noWindow},
-        ShownMessage{7, 123456789012},
         KeyMessage{{KeyCode::character, U'ä', false}},
         KeyMessage{{KeyCode::shiftTab, 0, true}},
         KeyMessage{{KeyCode::f11, 0, false}},
@@ -153,7 +152,6 @@ TEST(MessagesTest, BytesThatBreakTheRulesOfAMessageFromTheWindowStopTheDecoder) 
             {"unknown fault", FailedMessage{OpenFault::noDisplay}, 8, 9},
             {"zero scale", ReadyMessage{1}, 8, 0},
             {"ready padding", ReadyMessage{1}, 11, 1},
-            {"shown padding", ShownMessage{3, 4}, 12, 1},
             {"payload of a close request", CloseRequestMessage{}, 4, 1},
             {"unknown sound state", SoundMessage{SoundState::playing}, 8, 7},
             {"window of no width", SizeMessage{16, 480}, 8, 0},

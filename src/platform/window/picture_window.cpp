@@ -76,6 +76,7 @@ bool PictureWindow::create(const std::string& title) {
         return false;
     }
     layOut();
+    put_ = X11Put::open(window_);
     SDL_StartTextInput();
     return true;
 }
@@ -212,10 +213,10 @@ void PictureWindow::drawShrunk(const std::uint8_t* picture, const PictureRect& r
     }
 }
 
-void PictureWindow::show(const std::uint8_t* picture, int width, int height,
+bool PictureWindow::show(const std::uint8_t* picture, int width, int height,
                          const std::vector<PictureRect>& rects) {
     if (surface_ == nullptr) {
-        return;
+        return false;
     }
     if (width != pictureWidth_ || height != pictureHeight_) {
         pictureWidth_ = width;
@@ -223,14 +224,14 @@ void PictureWindow::show(const std::uint8_t* picture, int width, int height,
         if (layOut()) {
             showAll(picture);
         }
-        return;
+        return true;
     }
     if (layout_.width == 0) {
-        return;
+        return false;
     }
     if (!mapped_) {
         showFirst(picture);
-        return;
+        return true;
     }
     std::vector<SDL_Rect> shown;
     shown.reserve(rects.size());
@@ -238,9 +239,11 @@ void PictureWindow::show(const std::uint8_t* picture, int width, int height,
         draw(picture, rect);
         shown.push_back(sdlRect(layout_.windowRectOf(rect, pictureWidth_, pictureHeight_)));
     }
-    if (!shown.empty()) {
-        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    if (shown.empty() || (put_ != nullptr && put_->put(*surface_, shown))) {
+        return false;
     }
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    return true;
 }
 
 // The window appears with its first picture: drawn into its surface while

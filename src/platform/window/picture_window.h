@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/picture_layout.h"
+#include "platform/window/x11_put.h"
 #include "platform/window_link/messages.h"
 
 #include <array>
@@ -19,7 +20,8 @@ namespace windowhelper {
 // size) laid out in it (picture_layout.h: integer scaling, or shrunk in a
 // window too small, centred on black), drawn
 // straight into SDL's window surface (shared memory with the X server; no
-// renderer and no OpenGL). It opens at the largest integer scale that fits
+// renderer and no OpenGL; small updates on X11 as image requests,
+// x11_put.h). It opens at the largest integer scale that fits
 // the display, hidden, and is shown (and raised once) with its first
 // picture already in it. Its user may resize it, and the program may switch
 // it to the full screen. Only the rectangles that changed are converted and
@@ -45,8 +47,9 @@ class PictureWindow {
     void setTitle(const std::string& title);
     // Draws those rectangles of the picture of that size and puts them on
     // the display (all of it when its size changed); the first time it shows
-    // the window, with the whole picture in it.
-    void show(const std::uint8_t* picture, int width, int height,
+    // the window, with the whole picture in it. True when it waited for the
+    // display, which may have read its events meanwhile.
+    bool show(const std::uint8_t* picture, int width, int height,
               const std::vector<windowlink::PictureRect>& rects);
     void toggleFullScreen();
     // Handles the window's events: typed keys, requests to close and a new
@@ -69,6 +72,7 @@ class PictureWindow {
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // the window's own
+    std::unique_ptr<X11Put> put_;    // small updates, on X11
     PictureLayout layout_;
     int pictureWidth_ = windowlink::pictureWidth; // of the picture shown
     int pictureHeight_ = windowlink::pictureHeight;

@@ -44,7 +44,7 @@ void sendLastWords(WindowSocket& link) {
 // One window from Ready to the end of the program's socket.
 class Session {
   public:
-    Session(WindowSocket& link, const SharedPicture& picture, PictureWindow& window)
+    Session(WindowSocket& link, SharedPicture& picture, PictureWindow& window)
         : link_(link), picture_(picture), window_(window),
           sound_([&link](const FromWindow& message) { link.send(message); }) {}
 
@@ -107,18 +107,19 @@ class Session {
         if (changed_.empty()) {
             return;
         }
-        window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs());
+        if (window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs())) {
+            talked_ = true;
+        }
         changed_.clear();
-        talked_ = true;
         shownOnce_ = true;
         if (presentPending_) {
             presentPending_ = false;
-            link_.send(ShownMessage{lastSequence_, monotonicMicros()});
+            picture_.tellShown({lastSequence_, monotonicMicros()});
         }
     }
 
     WindowSocket& link_;
-    const SharedPicture& picture_;
+    SharedPicture& picture_;
     PictureWindow& window_;
     SoundPlayer sound_;
     TileMask changed_;

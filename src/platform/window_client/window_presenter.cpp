@@ -18,6 +18,7 @@ static_assert(tileSize == changeTileSize && pictureWidth == screenWidth &&
 static_assert(paletteColours == paletteSize);
 
 constexpr std::size_t maxInFlightShowing = 2;
+constexpr std::int64_t heldBackRetryMicros = 4000;
 constexpr std::size_t maxInFlightStarting = 1;
 
 PaletteMessage paletteMessage() {
@@ -70,6 +71,7 @@ void WindowPresenter::startFilm(std::int64_t now, WindowFilmStats* stats) {
     oldestUnsentMicros_ = -1;
     heldBack_ = false;
     filmFirstSequence_ = sequence_ + 1;
+    titleSentMicros_ = now - titleMicros; // the film's first title goes at once
 }
 
 WatchedDescriptor WindowPresenter::watched() const {
@@ -83,10 +85,18 @@ std::int64_t WindowPresenter::pumpBy() const {
     if (!usable()) {
         return neverMicros;
     }
+    const std::int64_t titleBy =
+        pendingTitle_ != sentTitle_ ? titleSentMicros_ + titleMicros : neverMicros;
     if (state_ == State::starting) {
-        return startedMicros_ + answerMicros + 1;
+        return std::min(titleBy, startedMicros_ + answerMicros + 1);
     }
-    return inFlight_.empty() ? neverMicros : inFlight_.front().sentMicros + answerMicros + 1;
+    // Held-back changes look again soon whether the window has shown a
+    // present; once there is room, they go with the next frame.
+    const std::int64_t retryBy =
+        heldBack_ && !roomForPresent() ? heldBackMicros_ + heldBackRetryMicros : neverMicros;
+    const std::int64_t stalledBy =
+        inFlight_.empty() ? neverMicros : inFlight_.front().sentMicros + answerMicros + 1;
+    return std::min({titleBy, retryBy, stalledBy});
 }
 
 bool WindowPresenter::roomForPresent() const {
@@ -99,13 +109,16 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
         return;
     }
     if (!roomForPresent()) {
-        receiveAnswers(); // a present shown meanwhile makes room for this one
+        takeShown(); // a present shown meanwhile makes room for this one
+        socket_.flush();
+        checkLink();
     }
     if (!usable()) {
         return;
     }
     if (!roomForPresent()) {
         heldBack_ = true;
+        heldBackMicros_ = currentClock().nowMicros();
         return;
     }
     heldBack_ = false;
@@ -113,13 +126,16 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
     const std::vector<PictureRect> rects =
         tilesChangedSince(buffer, resized ? 0 : sentChange_).runs();
     sentChange_ = buffer.changeCount();
+    const std::int64_t now = currentClock().nowMicros();
+    queueTitleIfDue(now);
     if (rects.empty()) {
+        socket_.flush();
+        checkLink();
         return;
     }
     for (const PictureRect& rect : rects) {
         copyRect(buffer, picture_.writablePixels(), rect);
     }
-    const std::int64_t now = currentClock().nowMicros();
     if (sequence_ + 1 == filmFirstSequence_ && stats_ != nullptr) {
         stats_->firstFrameLitPixels = litPixels(buffer);
     }
@@ -138,6 +154,14 @@ bool WindowPresenter::pumpEvents() {
         return false;
     }
     receiveAnswers();
+    const std::int64_t now = currentClock().nowMicros();
+    if (usable() && queueTitleIfDue(now)) {
+        socket_.flush();
+        checkLink();
+    }
+    if (heldBack_ && !roomForPresent()) {
+        heldBackMicros_ = now; // still no room: look again later
+    }
     return usable() && heldBack_ && roomForPresent();
 }
 
@@ -147,11 +171,25 @@ void WindowPresenter::receiveAnswers() {
     checkLink();
 }
 
-void WindowPresenter::setTitle(std::string_view title) {
-    if (usable()) {
-        socket_.send(TitleMessage{std::string(title)});
-        checkLink();
+// What the window process told in the shared picture's record.
+void WindowPresenter::takeShown() {
+    if (!inFlight_.empty()) {
+        shown(picture_.lastShown());
     }
+}
+
+void WindowPresenter::setTitle(std::string_view title) {
+    pendingTitle_ = title;
+}
+
+bool WindowPresenter::queueTitleIfDue(std::int64_t now) {
+    if (pendingTitle_ == sentTitle_ || now - titleSentMicros_ < titleMicros) {
+        return false;
+    }
+    sentTitle_ = pendingTitle_;
+    titleSentMicros_ = now;
+    socket_.queue(TitleMessage{sentTitle_});
+    return true;
 }
 
 void WindowPresenter::toggleFullScreen() {
@@ -186,8 +224,6 @@ void WindowPresenter::handle(FromWindow&& message) {
     } else if (std::holds_alternative<FailedMessage>(message) && state_ == State::starting) {
         state_ = State::refused;
         refusal_ = std::get<FailedMessage>(message).fault;
-    } else if (const auto* shownMessage = std::get_if<ShownMessage>(&message)) {
-        shown(*shownMessage);
     } else if (const auto* key = std::get_if<KeyMessage>(&message)) {
         input_.keys.push_back(key->press);
     } else if (const auto* sound = std::get_if<SoundMessage>(&message)) {
@@ -205,7 +241,7 @@ void WindowPresenter::handle(FromWindow&& message) {
     }
 }
 
-void WindowPresenter::shown(const ShownMessage& message) {
+void WindowPresenter::shown(const ShownPresent& message) {
     if (stats_ != nullptr && stats_->firstShownMicros == 0 &&
         message.sequence >= filmFirstSequence_) {
         stats_->firstShownMicros = message.shownMicros;
@@ -221,6 +257,7 @@ void WindowPresenter::shown(const ShownMessage& message) {
 }
 
 void WindowPresenter::checkLink() {
+    takeShown();
     if (usable() && socket_.state() != ProgramSocket::State::open) {
         // What the window process said before it went (say, why it has no
         // window) tells more than its going.

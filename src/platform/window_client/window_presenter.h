@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -20,9 +21,11 @@ namespace gfx {
 // window process says of its audio device is kept as the sound's fault. It
 // never waits for the window: while two presents are not yet shown (one
 // before the window stands) further changes are held back and go with the
-// next present. The state says when the window is gone. It reads the
-// socket only when a sleep found it ready (or when it must see whether the
-// window still answers), never to hear that nothing came.
+// next present. Which present the window has shown it reads from the shared
+// picture's record, at its own times: no answer wakes it. The state says
+// when the window is gone. It reads the socket only when a sleep found it
+// ready (or when it must see whether the window still answers), never to
+// hear that nothing came.
 //
 // One presenter serves the films of a run one after the other: each film
 // starts with startFilm, and its first present carries the whole picture.
@@ -77,7 +80,12 @@ class WindowPresenter final : public Presenter {
     // Whether a new size of the window ends a sleep (for a view drawn to it).
     void wakeOnResize(bool wakes) { resizeWakes_ = wakes; }
 
+    // A new title goes with a present, or alone when none comes, at most one
+    // in titleMicros: the status changes at every step, and each title costs
+    // the window process and the display two changes of the window's
+    // properties and the events they raise.
     void setTitle(std::string_view title);
+    static constexpr std::int64_t titleMicros = 100000;
     // Asks the window to switch to the full screen, or back.
     void toggleFullScreen();
     // Sends the tone to the window process, or drops it when the socket
@@ -112,8 +120,10 @@ class WindowPresenter final : public Presenter {
     bool roomForPresent() const;
     void receiveAnswers();
     void handle(windowlink::FromWindow&& message);
-    void shown(const windowlink::ShownMessage& message);
+    void takeShown();
+    void shown(const windowlink::ShownPresent& message);
     void checkLink();
+    bool queueTitleIfDue(std::int64_t now);
 
     windowlink::ProgramSocket socket_;
     windowlink::SharedPicture picture_;
@@ -125,6 +135,7 @@ class WindowPresenter final : public Presenter {
     std::deque<InFlight> inFlight_;
     std::int64_t oldestUnsentMicros_ = -1;
     bool heldBack_ = false;
+    std::int64_t heldBackMicros_ = 0; // when changes were last held back
     bool protocolBroken_ = false;
     bool silent_ = false;
     bool closeRequested_ = false;
@@ -134,6 +145,9 @@ class WindowPresenter final : public Presenter {
     int sentWidth_ = windowlink::pictureWidth; // of the picture the last present carried
     int sentHeight_ = windowlink::pictureHeight;
     std::uint32_t filmFirstSequence_ = 1; // the first present of the film shown now
+    std::string pendingTitle_;
+    std::string sentTitle_;
+    std::int64_t titleSentMicros_ = -titleMicros; // or a film's start: the first goes at once
     DeviceInput input_;
     SoundFault soundFault_ = SoundFault::none;
     WindowFilmStats* stats_ = nullptr;

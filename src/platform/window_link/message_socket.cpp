@@ -30,6 +30,12 @@ typename MessageSocket<Outgoing, Incoming>::State MessageSocket<Outgoing, Incomi
 
 template <typename Outgoing, typename Incoming>
 void MessageSocket<Outgoing, Incoming>::send(const Outgoing& message) {
+    queue(message);
+    flush();
+}
+
+template <typename Outgoing, typename Incoming>
+void MessageSocket<Outgoing, Incoming>::queue(const Outgoing& message) {
     if (broken_ || writeEnded_) {
         return;
     }
@@ -38,7 +44,6 @@ void MessageSocket<Outgoing, Incoming>::send(const Outgoing& message) {
         sent_ = 0;
     }
     appendMessage(outbox_, message);
-    flush();
 }
 
 template <typename Outgoing, typename Incoming> void MessageSocket<Outgoing, Incoming>::flush() {

@@ -29,6 +29,8 @@ template <typename Outgoing, typename Incoming> class MessageSocket {
 
     // Queues the message and sends what the socket takes now.
     void send(const Outgoing& message);
+    // Queues the message to go with the next send or flush, in one write.
+    void queue(const Outgoing& message);
     // Sends what waits in the outbox, as far as the socket takes it now.
     void flush();
     bool hasOutbox() const { return sent_ < outbox_.size(); }

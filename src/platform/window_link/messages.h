@@ -45,9 +45,9 @@ struct PaletteMessage {
 };
 
 // The rectangles of the shared picture that changed, which holds a picture
-// of that size now; the window shows them and answers with a ShownMessage of
-// the same sequence. A picture of another size than the one before is sent
-// whole.
+// of that size now; the window shows them and tells so in the shared
+// picture's record (shared_picture.h), with the same sequence. A picture of another size than the
+// one before is sent whole.
 struct PresentMessage {
     static constexpr std::uint8_t kind = 1;
     std::uint32_t sequence = 0;
@@ -146,21 +146,6 @@ struct FailedMessage {
     friend bool operator==(const FailedMessage&, const FailedMessage&) = default;
 };
 
-// The present of that sequence (and every earlier one) is on the display
-// since that monotonic time (CLOCK_MONOTONIC, microseconds).
-struct ShownMessage {
-    static constexpr std::uint8_t kind = 18;
-    std::uint32_t sequence = 0;
-    std::int64_t shownMicros = 0;
-
-    template <typename Self, typename Walk> static void walk(Self& m, Walk& w) {
-        w.number(m.sequence);
-        w.padding(4);
-        w.number(m.shownMicros);
-    }
-    friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
-};
-
 // A key typed into the window.
 struct KeyMessage {
     static constexpr std::uint8_t kind = 19;
@@ -217,8 +202,8 @@ struct SoundMessage {
 // What the program sends, and what the window process sends back.
 using ToWindow =
     std::variant<PaletteMessage, PresentMessage, TitleMessage, ToneMessage, FullScreenMessage>;
-using FromWindow = std::variant<ReadyMessage, FailedMessage, ShownMessage, KeyMessage,
-                                CloseRequestMessage, SoundMessage, SizeMessage>;
+using FromWindow = std::variant<ReadyMessage, FailedMessage, KeyMessage, CloseRequestMessage,
+                                SoundMessage, SizeMessage>;
 
 inline constexpr std::size_t headerBytes = 8;
 

@@ -7,8 +7,18 @@
 
 namespace windowlink {
 
+// The present the window process has shown last (and every earlier one),
+// and since when (CLOCK_MONOTONIC, microseconds).
+struct ShownPresent {
+    std::uint32_t sequence = 0;
+    std::int64_t shownMicros = 0;
+    friend bool operator==(const ShownPresent&, const ShownPresent&) = default;
+};
+
 // The picture in shared memory: a sealed memfd of pictureBytes that the
-// program writes and the window process maps to read.
+// program writes and the window process maps to read, and after it a page
+// where the window process tells which present it has shown. The program
+// reads that when it looks, so that no answer wakes it at every frame.
 class SharedPicture {
   public:
     // A new picture, all black (palette index 0), mapped for writing.
@@ -28,13 +38,21 @@ class SharedPicture {
     // Only for a picture made by create().
     std::uint8_t* writablePixels() { return writable_ ? pixels_ : nullptr; }
 
+    // The window process's side: that present is shown.
+    void tellShown(const ShownPresent& shown);
+    // The program's side: what the window process told last (sequence 0:
+    // nothing yet). A present's time may be that of a later one told meanwhile.
+    ShownPresent lastShown() const;
+
   private:
-    SharedPicture(int fd, std::uint8_t* pixels, bool writable)
-        : fd_(fd), pixels_(pixels), writable_(writable) {}
+    struct ShownRecord;
+    SharedPicture(int fd, std::uint8_t* pixels, ShownRecord* shown, bool writable)
+        : fd_(fd), pixels_(pixels), shown_(shown), writable_(writable) {}
     void release();
 
     int fd_ = -1;
     std::uint8_t* pixels_ = nullptr;
+    ShownRecord* shown_ = nullptr;
     bool writable_ = false;
 };
 
