@@ -308,6 +308,28 @@ TEST_F(WindowDeviceTest, AWindowThatLeavesItsPresentsUnshownCountsAsLost) {
     EXPECT_EQ(shownNote(), decodeUtf8(gfx::windowStoppedNote));
 }
 
+// A present the window has put without waiting for its display is shown for
+// the film's pace, but the display must answer after it: one that never does
+// (stopped) counts as lost all the same, one that does never.
+TEST_F(WindowDeviceTest, APresentShownWhoseDisplayNeverAnswersCountsAsLost) {
+    enterWithWindow();
+    film.delay(20);
+    window->tellShown({1, 0});
+    film.putPixel(300, 200, 12);
+    film.delay(20);
+    ASSERT_EQ(window->presents().back().sequence, 2u);
+    window->tellShownUnanswered({2, 0});
+    film.putPixel(310, 200, 12);
+    film.delay(20);
+    EXPECT_EQ(window->presents().back().sequence, 3u) << "shown: room for the next present";
+    window->tellShownUnanswered({3, 0});
+    film.delay(2000);
+    EXPECT_STREQ(film.deviceName(), "window");
+    film.delay(2000);
+    EXPECT_STREQ(film.deviceName(), "terminal");
+    EXPECT_TRUE(process.killed);
+}
+
 // A window that cannot be had: where the film goes, with which note.
 struct NoWindowCase {
     const char* what;

@@ -60,8 +60,13 @@ class FakeWindow {
     }
 
     // Tells the program, as the window process does, that the present of
-    // that sequence is shown.
-    void tellShown(const windowlink::ShownPresent& shown) { picture_.tellShown(shown); }
+    // that sequence is shown and the display has answered since.
+    void tellShown(const windowlink::ShownPresent& shown) {
+        picture_.tellShown(shown);
+        picture_.tellAnswered(shown.sequence);
+    }
+    // Shown, its display not heard from since.
+    void tellShownUnanswered(const windowlink::ShownPresent& shown) { picture_.tellShown(shown); }
 
     // The window process ends: its end of the socket closes.
     void close() {

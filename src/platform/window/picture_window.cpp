@@ -213,10 +213,10 @@ void PictureWindow::drawShrunk(const std::uint8_t* picture, const PictureRect& r
     }
 }
 
-bool PictureWindow::show(const std::uint8_t* picture, int width, int height,
-                         const std::vector<PictureRect>& rects) {
+PictureWindow::Shown PictureWindow::show(const std::uint8_t* picture, int width, int height,
+                                         const std::vector<PictureRect>& rects) {
     if (surface_ == nullptr) {
-        return false;
+        return Shown::answered;
     }
     if (width != pictureWidth_ || height != pictureHeight_) {
         pictureWidth_ = width;
@@ -224,14 +224,14 @@ bool PictureWindow::show(const std::uint8_t* picture, int width, int height,
         if (layOut()) {
             showAll(picture);
         }
-        return true;
+        return Shown::answered;
     }
     if (layout_.width == 0) {
-        return false;
+        return Shown::answered;
     }
     if (!mapped_) {
         showFirst(picture);
-        return true;
+        return Shown::answered;
     }
     std::vector<SDL_Rect> shown;
     shown.reserve(rects.size());
@@ -239,11 +239,20 @@ bool PictureWindow::show(const std::uint8_t* picture, int width, int height,
         draw(picture, rect);
         shown.push_back(sdlRect(layout_.windowRectOf(rect, pictureWidth_, pictureHeight_)));
     }
-    if (shown.empty() || (put_ != nullptr && put_->put(*surface_, shown))) {
-        return false;
+    if (shown.empty()) {
+        return Shown::answered;
     }
-    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
-    return true;
+    const X11Put::Outcome put = put_ ? put_->put(*surface_, shown) : X11Put::Outcome::notPut;
+    if (put == X11Put::Outcome::notPut) {
+        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    }
+    return put == X11Put::Outcome::sent ? Shown::sent : Shown::answered;
+}
+
+void PictureWindow::waitForDisplay() {
+    if (put_) {
+        put_->wait();
+    }
 }
 
 // The window appears with its first picture: drawn into its surface while

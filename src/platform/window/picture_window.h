@@ -45,12 +45,20 @@ class PictureWindow {
     int displayConnection() const;
     void setPalette(const windowlink::PaletteMessage& palette);
     void setTitle(const std::string& title);
+    // How a show went to the display.
+    enum class Shown {
+        sent,     // in the connection's stream, the display not waited for
+        answered, // the display has taken it (or there was nothing to put);
+                  // its events may have been read meanwhile
+    };
     // Draws those rectangles of the picture of that size and puts them on
     // the display (all of it when its size changed); the first time it shows
-    // the window, with the whole picture in it. True when it waited for the
-    // display, which may have read its events meanwhile.
-    bool show(const std::uint8_t* picture, int width, int height,
-              const std::vector<windowlink::PictureRect>& rects);
+    // the window, with the whole picture in it.
+    Shown show(const std::uint8_t* picture, int width, int height,
+               const std::vector<windowlink::PictureRect>& rects);
+    // Waits until the display has taken what was sent (its events may be
+    // read meanwhile).
+    void waitForDisplay();
     void toggleFullScreen();
     // Handles the window's events: typed keys, requests to close and a new
     // size go to onMessage, and a picture the display has lost (exposed,

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -23,6 +24,8 @@ using namespace windowlink;
 // looked at this often.
 constexpr int pumpIntervalMs = 10;
 constexpr int lastWordsTimeoutMs = 1000;
+// A present put without waiting for the display has its answer this soon.
+constexpr std::int64_t answerAfterMicros = 100000;
 
 std::int64_t monotonicMicros() {
     timespec now{};
@@ -49,21 +52,23 @@ class Session {
           sound_([&link](const FromWindow& message) { link.send(message); }) {}
 
     // Sleeps until a message comes, the display has an event or the outbox
-    // can go on, with no time limit: the socket is read only when it has
-    // something, and the window's events are handled when the display sent
-    // some or after anything that talked to it (which may have read some).
+    // can go on, or a present shown without an answer of the display must
+    // have one: the socket is read only when it has something, and the
+    // window's events are handled when the display sent some or after
+    // anything that talked to it (which may have read some).
     void run() {
         const int display = window_.displayConnection();
         while (link_.state() == WindowSocket::State::open && !misused_) {
             pollfd waits[2] = {
                 {link_.fd(), static_cast<short>(POLLIN | (link_.hasOutbox() ? POLLOUT : 0)), 0},
                 {display, POLLIN, 0}};
-            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? -1 : pumpIntervalMs);
+            poll(waits, display >= 0 ? 2 : 1, display >= 0 ? answerTimeoutMs() : pumpIntervalMs);
             talked_ = false;
             if ((waits[0].revents & ~POLLOUT) != 0) {
                 link_.receive([this](ToWindow&& message) { handle(std::move(message)); });
             }
             showChanges();
+            answerIfDue();
             if (display < 0 || waits[1].revents != 0 || talked_) {
                 window_.pumpEvents(picture_.pixels(),
                                    [this](const FromWindow& message) { link_.send(message); });
@@ -107,15 +112,43 @@ class Session {
         if (changed_.empty()) {
             return;
         }
-        if (window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs())) {
-            talked_ = true;
-        }
+        const PictureWindow::Shown shown =
+            window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs());
         changed_.clear();
         shownOnce_ = true;
-        if (presentPending_) {
-            presentPending_ = false;
-            picture_.tellShown({lastSequence_, monotonicMicros()});
+        if (!presentPending_) {
+            return;
         }
+        presentPending_ = false;
+        const std::int64_t now = monotonicMicros();
+        picture_.tellShown({lastSequence_, now});
+        if (shown == PictureWindow::Shown::answered) {
+            talked_ = true;
+            picture_.tellAnswered(lastSequence_);
+            answerDue_.reset();
+        } else if (!answerDue_) {
+            answerDue_ = now + answerAfterMicros;
+        }
+    }
+
+    // A present shown without an answer of the display has one within
+    // answerAfterMicros: a display that stops answering then leaves it
+    // unanswered, which the program sees.
+    void answerIfDue() {
+        if (answerDue_ && monotonicMicros() >= *answerDue_) {
+            window_.waitForDisplay();
+            talked_ = true;
+            picture_.tellAnswered(lastSequence_);
+            answerDue_.reset();
+        }
+    }
+
+    int answerTimeoutMs() const {
+        if (!answerDue_) {
+            return -1;
+        }
+        const std::int64_t left = *answerDue_ - monotonicMicros();
+        return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
     }
 
     WindowSocket& link_;
@@ -127,7 +160,8 @@ class Session {
     bool presentPending_ = false;
     bool shownOnce_ = false;
     bool misused_ = false;
-    bool talked_ = false; // to the display, since the last wait
+    bool talked_ = false;                   // to the display, since the last wait
+    std::optional<std::int64_t> answerDue_; // for the presents shown since the last answer
 };
 
 // Whether the program's first message has come (rather than its end): the

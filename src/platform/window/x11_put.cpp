@@ -5,8 +5,17 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <bit>
+#include <ctime>
 
 namespace windowhelper {
+
+namespace {
+std::int64_t monotonicMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
+}
+} // namespace
 
 struct X11Put::Connection {
     Display* display = nullptr;
@@ -44,26 +53,31 @@ X11Put::~X11Put() {
     XFreeGC(connection_->display, connection_->gc);
 }
 
-bool X11Put::put(const SDL_Surface& surface, const std::vector<SDL_Rect>& rects) {
+X11Put::Outcome X11Put::put(const SDL_Surface& surface, const std::vector<SDL_Rect>& rects) {
     // Only the 32-bit pixels of a true-colour window of depth 24 or 32: the
     // server's own pixel layout for them, which SDL gives its surface.
     if (surface.format->BitsPerPixel != 32 ||
         (connection_->depth != 24 && connection_->depth != 32)) {
-        return false;
+        return Outcome::notPut;
     }
     long bytes = 0;
     for (const SDL_Rect& rect : rects) {
         bytes += long{rect.w} * rect.h * 4;
     }
     if (bytes > streamBytes) {
-        return false;
+        return Outcome::notPut;
     }
     XImage* image = XCreateImage(
         connection_->display, connection_->visual, static_cast<unsigned>(connection_->depth),
         ZPixmap, 0, static_cast<char*>(surface.pixels), static_cast<unsigned>(surface.w),
         static_cast<unsigned>(surface.h), 32, surface.pitch);
     if (image == nullptr) {
-        return false;
+        return Outcome::notPut;
+    }
+    if (image->bits_per_pixel != 32) { // the display packs this depth otherwise
+        image->data = nullptr;
+        XDestroyImage(image);
+        return Outcome::notPut;
     }
     // The pixels are in this machine's order; Xlib turns them for a server
     // of the other.
@@ -74,8 +88,17 @@ bool X11Put::put(const SDL_Surface& surface, const std::vector<SDL_Rect>& rects)
     }
     image->data = nullptr; // the surface's, not the image's to free
     XDestroyImage(image);
-    XFlush(connection_->display);
-    return true;
+    if (monotonicMicros() - lastWaitMicros_ < waitEveryMicros) {
+        XFlush(connection_->display);
+        return Outcome::sent;
+    }
+    wait();
+    return Outcome::waited;
+}
+
+void X11Put::wait() {
+    XSync(connection_->display, False);
+    lastWaitMicros_ = monotonicMicros();
 }
 
 } // namespace windowhelper

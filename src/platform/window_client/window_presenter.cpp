@@ -95,7 +95,7 @@ std::int64_t WindowPresenter::pumpBy() const {
     const std::int64_t retryBy =
         heldBack_ && !roomForPresent() ? heldBackMicros_ + heldBackRetryMicros : neverMicros;
     const std::int64_t stalledBy =
-        inFlight_.empty() ? neverMicros : inFlight_.front().sentMicros + answerMicros + 1;
+        unanswered_.empty() ? neverMicros : unanswered_.front().sentMicros + answerMicros + 1;
     return std::min({titleBy, retryBy, stalledBy});
 }
 
@@ -141,6 +141,7 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
     }
     ++sequence_;
     inFlight_.push_back({sequence_, now, oldestUnsentMicros_ < 0 ? now : oldestUnsentMicros_});
+    unanswered_.push_back({sequence_, now});
     oldestUnsentMicros_ = -1;
     sentWidth_ = buffer.width();
     sentHeight_ = buffer.height();
@@ -175,6 +176,10 @@ void WindowPresenter::receiveAnswers() {
 void WindowPresenter::takeShown() {
     if (!inFlight_.empty()) {
         shown(picture_.lastShown());
+    }
+    const std::uint32_t answered = picture_.lastAnswered();
+    while (!unanswered_.empty() && unanswered_.front().sequence <= answered) {
+        unanswered_.pop_front();
     }
 }
 
@@ -268,7 +273,8 @@ void WindowPresenter::checkLink() {
     }
     const std::int64_t now = currentClock().nowMicros();
     const bool silentTooLong = state_ == State::starting && now - startedMicros_ > answerMicros;
-    const bool stalled = !inFlight_.empty() && now - inFlight_.front().sentMicros > answerMicros;
+    const bool stalled =
+        !unanswered_.empty() && now - unanswered_.front().sentMicros > answerMicros;
     if (socket_.state() != ProgramSocket::State::open || protocolBroken_ || silentTooLong ||
         stalled) {
         silent_ = socket_.state() == ProgramSocket::State::open && !protocolBroken_;

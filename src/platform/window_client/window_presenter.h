@@ -47,7 +47,7 @@ class WindowPresenter final : public Presenter {
     };
 
     // A window process that has not answered within this time, or a window
-    // that leaves a present unshown this long, counts as gone.
+    // whose display has not answered this long after a present, counts as gone.
     static constexpr std::int64_t answerMicros = 3000000;
 
     // Takes over the socket to the window process and the shared picture,
@@ -132,7 +132,12 @@ class WindowPresenter final : public Presenter {
     std::int64_t startedMicros_;
     std::uint64_t sentChange_ = 0; // the buffer's change count at the last present
     std::uint32_t sequence_ = 0;
-    std::deque<InFlight> inFlight_;
+    std::deque<InFlight> inFlight_; // sent, not yet shown
+    struct Unanswered {
+        std::uint32_t sequence;
+        std::int64_t sentMicros;
+    };
+    std::deque<Unanswered> unanswered_; // sent, the display not known to have answered since
     std::int64_t oldestUnsentMicros_ = -1;
     bool heldBack_ = false;
     std::int64_t heldBackMicros_ = 0; // when changes were last held back

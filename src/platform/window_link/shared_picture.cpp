@@ -13,6 +13,7 @@ namespace windowlink {
 struct SharedPicture::ShownRecord {
     std::atomic<std::int64_t> shownMicros;
     std::atomic<std::uint32_t> sequence;
+    std::atomic<std::uint32_t> answered;
 };
 
 namespace {
@@ -72,6 +73,14 @@ std::optional<SharedPicture> SharedPicture::openForReading(int fd) {
 void SharedPicture::tellShown(const ShownPresent& shown) {
     shown_->shownMicros.store(shown.shownMicros, std::memory_order_relaxed);
     shown_->sequence.store(shown.sequence, std::memory_order_release);
+}
+
+void SharedPicture::tellAnswered(std::uint32_t sequence) {
+    shown_->answered.store(sequence, std::memory_order_release);
+}
+
+std::uint32_t SharedPicture::lastAnswered() const {
+    return shown_->answered.load(std::memory_order_acquire);
 }
 
 ShownPresent SharedPicture::lastShown() const {

@@ -17,8 +17,10 @@ struct ShownPresent {
 
 // The picture in shared memory: a sealed memfd of pictureBytes that the
 // program writes and the window process maps to read, and after it a page
-// where the window process tells which present it has shown. The program
-// reads that when it looks, so that no answer wakes it at every frame.
+// where the window process tells which present it has shown (put on the
+// display) and up to which one the display has answered since (a round trip
+// after it). The program reads that when it looks, so that no answer wakes
+// it at every frame.
 class SharedPicture {
   public:
     // A new picture, all black (palette index 0), mapped for writing.
@@ -38,11 +40,14 @@ class SharedPicture {
     // Only for a picture made by create().
     std::uint8_t* writablePixels() { return writable_ ? pixels_ : nullptr; }
 
-    // The window process's side: that present is shown.
+    // The window process's side: that present is shown; the display has
+    // answered after that one.
     void tellShown(const ShownPresent& shown);
+    void tellAnswered(std::uint32_t sequence);
     // The program's side: what the window process told last (sequence 0:
     // nothing yet). A present's time may be that of a later one told meanwhile.
     ShownPresent lastShown() const;
+    std::uint32_t lastAnswered() const;
 
   private:
     struct ShownRecord;
