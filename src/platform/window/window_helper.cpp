@@ -116,6 +116,9 @@ class Session {
             window_.show(picture_.pixels(), changed_.width(), changed_.height(), changed_.runs());
         changed_.clear();
         shownOnce_ = true;
+        if (shown == PictureWindow::Shown::answered) {
+            talked_ = true;
+        }
         if (!presentPending_) {
             return;
         }
@@ -123,7 +126,6 @@ class Session {
         const std::int64_t now = monotonicMicros();
         picture_.tellShown({lastSequence_, now});
         if (shown == PictureWindow::Shown::answered) {
-            talked_ = true;
             picture_.tellAnswered(lastSequence_);
             answerDue_.reset();
         } else if (!answerDue_) {

@@ -46,8 +46,8 @@ struct PaletteMessage {
 
 // The rectangles of the shared picture that changed, which holds a picture
 // of that size now; the window shows them and tells so in the shared
-// picture's record (shared_picture.h), with the same sequence. A picture of another size than the
-// one before is sent whole.
+// picture's record (shared_picture.h), with the same sequence. A picture of
+// another size than the one before is sent whole.
 struct PresentMessage {
     static constexpr std::uint8_t kind = 1;
     std::uint32_t sequence = 0;
