@@ -76,7 +76,6 @@ bool PictureWindow::create(const std::string& title) {
         return false;
     }
     layOut();
-    put_ = X11Put::open(window_);
     SDL_StartTextInput();
     return true;
 }
@@ -241,6 +240,10 @@ PictureWindow::Shown PictureWindow::show(const std::uint8_t* picture, int width,
     }
     if (shown.empty()) {
         return Shown::answered;
+    }
+    if (!putOpened_) { // not before the first picture stands: it asks the display
+        putOpened_ = true;
+        put_ = X11Put::open(window_);
     }
     const X11Put::Outcome put = put_ ? put_->put(*surface_, shown) : X11Put::Outcome::notPut;
     if (put == X11Put::Outcome::notPut) {

@@ -81,6 +81,7 @@ class PictureWindow {
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // the window's own
     std::unique_ptr<X11Put> put_;    // small updates, on X11
+    bool putOpened_ = false;
     PictureLayout layout_;
     int pictureWidth_ = windowlink::pictureWidth; // of the picture shown
     int pictureHeight_ = windowlink::pictureHeight;
