@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libncurses-dev libsdl2-dev libhersheyfont-dev hershey-fonts-data
+  libncurses-dev libsdl2-dev libx11-dev libhersheyfont-dev hershey-fonts-data
   libcli11-dev libcairo2-dev fonts-dejavu-core
   clang-format tmux xvfb imagemagick x11-utils xdotool openbox python3 dialog
   dpkg-dev file lintian man-db desktop-file-utils
