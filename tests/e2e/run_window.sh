@@ -108,7 +108,8 @@ YELLOW = (255, 255, 85)
 failed = []
 
 # One window from the first film to the end: once there, in every sample.
-samples = open(windows).read().split("--\n")[:-1]
+# The titles were cut at 30 bytes, maybe within a character.
+samples = open(windows, encoding="utf-8", errors="replace").read().split("--\n")[:-1]
 first = next(i for i, s in enumerate(samples) if s.strip())
 last = max(i for i, s in enumerate(samples) if s.strip())
 seen = {line.split()[0] for s in samples for line in s.splitlines()}
