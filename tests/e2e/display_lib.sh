@@ -12,18 +12,53 @@
 X_DISPLAY=""
 X_PID=""
 
-# x_start: starts Xvfb (1280x1024, black root) on a free display and sets X_DISPLAY and X_PID.
-x_start() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$E2E_DIR/display" \
-        2>"$E2E_DIR/xvfb.log" &
+# The tests run side by side, each with a server of its own. A display
+# number is the test's from x_start to x_stop, also while its server is
+# killed: its lock file then names the test's shell, which another server
+# takes for a live one, so that no other test's server comes up on the number
+# of a killed one (and answers for it).
+
+# x_lock NUMBER: the lock file of that display.
+x_lock() { echo "/tmp/.X$1-lock"; }
+
+# x_lock_owner NUMBER: the process its lock file names, if any.
+x_lock_owner() { tr -d ' \n' 2>/dev/null <"$(x_lock "$1")"; }
+
+# x_serve NUMBER: starts Xvfb (1280x1024, black root) on that display and
+# sets X_PID; true once it answers there and its lock file names it (false
+# when another server holds the number: then none of ours runs).
+x_serve() {
+    Xvfb ":$1" -screen 0 1280x1024x24 -br -nolisten tcp 2>>"$E2E_DIR/xvfb.log" &
     X_PID=$!
     local _
     for _ in $(seq 100); do
-        [ -s "$E2E_DIR/display" ] && break
+        kill -0 "$X_PID" 2>/dev/null || break
+        if [ "$(x_lock_owner "$1")" = "$X_PID" ] &&
+            xwininfo -display ":$1" -root >/dev/null 2>&1; then
+            return 0
+        fi
         sleep 0.1
     done
-    [ -s "$E2E_DIR/display" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
-    X_DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    kill -KILL "$X_PID" 2>/dev/null
+    wait "$X_PID" 2>/dev/null
+    [ "$(x_lock_owner "$1")" = "$X_PID" ] && rm -f "$(x_lock "$1")"
+    X_PID=""
+    return 1
+}
+
+# x_start: starts Xvfb on a free display of its own, picked at random, and
+# sets X_DISPLAY and X_PID.
+x_start() {
+    local _ number
+    for _ in $(seq 20); do
+        number=$((100 + RANDOM % 9000))
+        [ -e "$(x_lock "$number")" ] && continue
+        if x_serve "$number"; then
+            X_DISPLAY=":$number"
+            return 0
+        fi
+    done
+    e2e_fail "Xvfb did not start: $(tail -n 5 "$E2E_DIR/xvfb.log")"
 }
 
 # x_start_with_shots KEEP: x_start, and $display for it; a folder $shots for
@@ -50,28 +85,33 @@ x_end_with_shots() {
 
 # x_restart: starts Xvfb again on X_DISPLAY after x_kill.
 x_restart() {
-    Xvfb "$X_DISPLAY" -screen 0 1280x1024x24 -br -nolisten tcp 2>>"$E2E_DIR/xvfb.log" &
-    X_PID=$!
-    local _
-    for _ in $(seq 100); do
-        xwininfo -display "$X_DISPLAY" -root >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    e2e_fail "Xvfb did not start again on $X_DISPLAY: $(tail -n 5 "$E2E_DIR/xvfb.log")"
+    rm -f "$(x_lock "${X_DISPLAY#:}")"
+    x_serve "${X_DISPLAY#:}" ||
+        e2e_fail "Xvfb did not start again on $X_DISPLAY: $(tail -n 5 "$E2E_DIR/xvfb.log")"
 }
 
-# x_kill: kills the X server at once (SIGKILL: no goodbye to its clients).
+# x_kill: kills the X server at once (SIGKILL: no goodbye to its clients);
+# the display number stays the test's.
 x_kill() {
     [ -n "$X_PID" ] || return 0
+    if [ -n "$X_DISPLAY" ]; then
+        local lock
+        lock=$(x_lock "${X_DISPLAY#:}")
+        printf '%10d\n' "$$" >"$lock.$$" && mv -f "$lock.$$" "$lock"
+    fi
     kill -KILL "$X_PID" 2>/dev/null
     wait "$X_PID" 2>/dev/null
     X_PID=""
 }
 
-# x_stop: ends the X server, if it runs.
+# x_stop: ends the X server, if it runs, and gives its display number back.
 x_stop() {
     [ -n "$X_PID" ] && kill "$X_PID" 2>/dev/null && wait "$X_PID" 2>/dev/null
     X_PID=""
+    if [ -n "$X_DISPLAY" ] &&
+        [ "$(x_lock_owner "${X_DISPLAY#:}")" = "$$" ]; then
+        rm -f "$(x_lock "${X_DISPLAY#:}")"
+    fi
 }
 
 # x_film_window: prints the id of the film's window (of class "tavi"; its
@@ -81,11 +121,20 @@ x_film_window() {
         awk '/\("tavi" "tavi"\)/ { print $1; exit }'
 }
 
+# x_state: what a failure should tell of the server: whether it runs and
+# answers, and whom its lock file names.
+x_state() {
+    local runs=no answers=no
+    [ -n "$X_PID" ] && kill -0 "$X_PID" 2>/dev/null && runs=yes
+    xwininfo -display "$X_DISPLAY" -root >/dev/null 2>&1 && answers=yes
+    echo "server $X_PID runs: $runs, answers: $answers, lock: $(x_lock_owner "${X_DISPLAY#:}")"
+}
+
 # x_wait_film_window [SECONDS]: waits (default 10 s) until the film's window stands.
 x_wait_film_window() {
     local deadline=$((SECONDS + ${1:-10}))
     until [ -n "$(x_film_window)" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no film window on $X_DISPLAY"
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no film window on $X_DISPLAY ($(x_state))"
         sleep 0.05
     done
 }
@@ -226,9 +275,17 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     e2e_need Xvfb xwininfo
     x_start
     xwininfo -display "$X_DISPLAY" -root >/dev/null || e2e_fail "no root window on $X_DISPLAY"
+    number=${X_DISPLAY#:}
+    e2e_expect_eq "$(x_lock_owner "$number")" "$X_PID" "the lock names the server"
     x_kill
     xwininfo -display "$X_DISPLAY" -root >/dev/null 2>&1 && e2e_fail "$X_DISPLAY still answers"
+    e2e_expect_eq "$(x_lock_owner "$number")" "$$" "the killed server's number kept"
+    Xvfb "$X_DISPLAY" -screen 0 640x480x24 -nolisten tcp 2>/dev/null &&
+        e2e_fail "another server came up on the kept number"
     x_restart
+    e2e_expect_eq "$(x_lock_owner "$number")" "$X_PID" "the lock names the new server"
     e2e_expect_eq "$(x_film_window)" "" "no film window on a fresh server"
+    x_stop
+    [ -e "$(x_lock "$number")" ] && e2e_fail "the lock stays after x_stop"
     echo "PASS: display helpers"
 fi
