@@ -1,7 +1,9 @@
 #include "platform/window_client/display_probe.h"
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -23,11 +25,60 @@ std::string environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// Connects to the Unix socket at the path (a leading '@': the abstract one).
-bool unixSocketAccepts(const std::string& path) {
+using FirstWords = std::array<std::uint8_t, 12>;
+
+// The first words of a client, to which a display answers at once: an X
+// connection's setup (little-endian, protocol 11.0, no authorisation) and
+// Wayland's sync request on the display object (id 1, opcode 0, 12 bytes,
+// the callback's new id 2).
+constexpr FirstWords xSetup = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr FirstWords waylandSync = {1, 0, 0, 0, 0, 0, 12, 0, 2, 0, 0, 0};
+
+// A display that closes a connection unanswered is asked this often: an X
+// server that resets when its last client has gone closes the connections
+// it has, and answers the next one; one that is going away refuses it.
+constexpr int closedAttempts = 5;
+
+// Whether the display behind the connected socket is there: it answers the
+// first words, or says nothing within the wait (a stopped display), rather
+// than closing the connection unanswered. The socket is closed.
+bool connectedDisplayAnswers(int fd, const FirstWords& firstWords, int answerWaitMillis) {
+    bool there = false;
+    if (send(fd, firstWords.data(), firstWords.size(), MSG_NOSIGNAL) ==
+        static_cast<ssize_t>(firstWords.size())) {
+        pollfd wait{fd, POLLIN, 0};
+        int ready = 0;
+        while ((ready = poll(&wait, 1, answerWaitMillis)) < 0 && errno == EINTR) {
+        }
+        char byte = 0;
+        there = ready == 0 || recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
+    }
+    close(fd);
+    return there;
+}
+
+// Whether a display takes a connection made by connect (a socket, or -1)
+// and does not close it unanswered, asked again after each such close.
+template <typename Connect>
+bool displayAnswers(Connect connect, const FirstWords& firstWords, int answerWaitMillis) {
+    for (int attempt = 0; attempt < closedAttempts; ++attempt) {
+        const int fd = connect();
+        if (fd < 0) {
+            return false;
+        }
+        if (connectedDisplayAnswers(fd, firstWords, answerWaitMillis)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Connects to the Unix socket at the path (a leading '@': the abstract one);
+// -1 when none takes the connection.
+int connectUnixSocket(const std::string& path) {
     sockaddr_un address{};
     if (path.size() >= sizeof address.sun_path) {
-        return false;
+        return -1;
     }
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.data(), path.size());
@@ -38,62 +89,74 @@ bool unixSocketAccepts(const std::string& path) {
     const socklen_t length =
         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 0 : 1));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        return false;
+    if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        close(fd);
+        return -1;
     }
-    const bool accepted = connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    close(fd);
-    return accepted;
+    return fd;
 }
 
-// Connects to the port of the host, waiting a short while at most.
-bool tcpPortAccepts(const std::string& host, int port) {
+// Connects to the port of the host, waiting a short while at most; -1 when
+// none takes the connection.
+int connectTcpPort(const std::string& host, int port) {
     addrinfo wanted{};
     wanted.ai_socktype = SOCK_STREAM;
     wanted.ai_flags = AI_NUMERICSERV;
     addrinfo* found = nullptr;
     if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) {
-        return false;
+        return -1;
     }
-    bool accepted = false;
-    for (const addrinfo* at = found; at != nullptr && !accepted; at = at->ai_next) {
+    int connected = -1;
+    for (const addrinfo* at = found; at != nullptr && connected < 0; at = at->ai_next) {
         const int fd = socket(at->ai_family, at->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) {
             continue;
         }
-        if (connect(fd, at->ai_addr, at->ai_addrlen) == 0) {
-            accepted = true;
-        } else if (errno == EINPROGRESS) {
+        bool accepted = connect(fd, at->ai_addr, at->ai_addrlen) == 0;
+        if (!accepted && errno == EINPROGRESS) {
             pollfd wait{fd, POLLOUT, 0};
             int error = 0;
             socklen_t length = sizeof error;
             accepted = poll(&wait, 1, connectWaitMillis) == 1 &&
                        getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
         }
-        close(fd);
+        if (accepted) {
+            connected = fd;
+        } else {
+            close(fd);
+        }
     }
     freeaddrinfo(found);
-    return accepted;
+    return connected;
 }
 
-bool xDisplayTakesConnections(const std::string& name) {
+bool xDisplayThere(const std::string& name, int answerWaitMillis) {
     const XDisplayName display = parseXDisplayName(name);
     if (display.number < 0) {
         return false;
     }
-    if (display.host.empty() || display.host == "unix") {
+    const auto connect = [&display] {
+        if (!display.host.empty() && display.host != "unix") {
+            return connectTcpPort(display.host, firstX11Port + display.number);
+        }
         const std::string path = "/tmp/.X11-unix/X" + std::to_string(display.number);
-        return unixSocketAccepts("@" + path) || unixSocketAccepts(path);
-    }
-    return tcpPortAccepts(display.host, firstX11Port + display.number);
+        const int fd = connectUnixSocket("@" + path);
+        return fd >= 0 ? fd : connectUnixSocket(path);
+    };
+    return displayAnswers(connect, xSetup, answerWaitMillis);
 }
 
-bool waylandDisplayTakesConnections(const std::string& name) {
-    if (name[0] == '/') {
-        return unixSocketAccepts(name);
+bool waylandDisplayThere(const std::string& name, int answerWaitMillis) {
+    std::string path = name;
+    if (name[0] != '/') {
+        const std::string folder = environment("XDG_RUNTIME_DIR");
+        if (folder.empty()) {
+            return false;
+        }
+        path = folder + "/" + name;
     }
-    const std::string folder = environment("XDG_RUNTIME_DIR");
-    return !folder.empty() && unixSocketAccepts(folder + "/" + name);
+    return displayAnswers([&path] { return connectUnixSocket(path); }, waylandSync,
+                          answerWaitMillis);
 }
 
 } // namespace
@@ -113,13 +176,13 @@ XDisplayName parseXDisplayName(const std::string& name) {
     return {host, static_cast<int>(number)};
 }
 
-bool displayTakesConnections() {
+bool displayThere(int answerWaitMillis) {
     const std::string x11 = environment("DISPLAY");
     if (!x11.empty()) {
-        return xDisplayTakesConnections(x11);
+        return xDisplayThere(x11, answerWaitMillis);
     }
     const std::string wayland = environment("WAYLAND_DISPLAY");
-    return !wayland.empty() && waylandDisplayTakesConnections(wayland);
+    return !wayland.empty() && waylandDisplayThere(wayland, answerWaitMillis);
 }
 
 } // namespace gfx

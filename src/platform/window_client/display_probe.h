@@ -5,10 +5,13 @@
 namespace gfx {
 
 // Whether the display that the environment names (DISPLAY, else
-// WAYLAND_DISPLAY) still takes connections: its socket accepts one, which
-// is closed at once. A display that is gone refuses; one that is there but
-// stopped still accepts. Without a display named: false.
-bool displayTakesConnections();
+// WAYLAND_DISPLAY) is still there: its socket accepts a connection, and the
+// display answers a client's first words or says nothing for answerWaitMillis
+// (one that is there but stopped). A display that is gone refuses; one that
+// is going away may still accept, but closes the connection unanswered, and
+// refuses the next (an X server resetting answers it). Without a display
+// named: false.
+bool displayThere(int answerWaitMillis = 1000);
 
 // The parts of an X display name ("host:number.screen").
 struct XDisplayName {

@@ -28,14 +28,15 @@ namespace gfx {
 // the terminal meanwhile say why.
 class RunWindow {
   public:
-    // Whether the display still takes connections (display_probe.h).
+    // Whether the display is still there (display_probe.h).
     using DisplayProbe = std::function<bool()>;
 
     // start: how its process is started; stats, if given, gets what each
     // film in the window measured; displayThere: how to tell a display that
     // went away from a window that was closed.
-    explicit RunWindow(WindowStarter start, WindowFilmStats* stats = nullptr,
-                       DisplayProbe displayThere = displayTakesConnections);
+    explicit RunWindow(
+        WindowStarter start, WindowFilmStats* stats = nullptr,
+        DisplayProbe displayThere = [] { return gfx::displayThere(); });
     ~RunWindow();
     RunWindow(const RunWindow&) = delete;
     RunWindow& operator=(const RunWindow&) = delete;
