@@ -1,5 +1,6 @@
 #include "platform/window/window_helper.h"
 
+#include "platform/window/monotonic_micros.h"
 #include "platform/window/picture_window.h"
 #include "platform/window/sound_player.h"
 #include "platform/window_link/launch.h"
@@ -10,7 +11,6 @@
 #include <SDL.h>
 #include <cerrno>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <poll.h>
 #include <sys/socket.h>
@@ -26,12 +26,6 @@ constexpr int pumpIntervalMs = 10;
 constexpr int lastWordsTimeoutMs = 1000;
 // A present put without waiting for the display has its answer this soon.
 constexpr std::int64_t answerAfterMicros = 100000;
-
-std::int64_t monotonicMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
-}
 
 // Sends what waits in the outbox before the process ends, for a while at most.
 void sendLastWords(WindowSocket& link) {

@@ -1,21 +1,14 @@
 #include "platform/window/x11_put.h"
 
+#include "platform/window/monotonic_micros.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <bit>
-#include <ctime>
 
 namespace windowhelper {
-
-namespace {
-std::int64_t monotonicMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
-}
-} // namespace
 
 struct X11Put::Connection {
     Display* display = nullptr;

@@ -109,9 +109,8 @@ void WindowPresenter::present(const FrameBuffer& buffer) {
         return;
     }
     if (!roomForPresent()) {
-        takeShown(); // a present shown meanwhile makes room for this one
         socket_.flush();
-        checkLink();
+        checkLink(); // a present shown meanwhile makes room for this one
     }
     if (!usable()) {
         return;
