@@ -69,8 +69,10 @@ wait_for_flags() {
 }
 
 # expect_shell_has_terminal WHAT: the modes and the screen are the shell's.
+# The modes are set before the program stops; the flags are tmux's reading
+# of what the program wrote, which may lag behind a film's last frames.
 expect_shell_has_terminal() {
-    e2e_expect_eq "$(e2e_terminal_flags)" "0 0000 0 0 1" "$1: flags of the terminal"
+    wait_for_flags "0 0000 0 0 1" "$1"
     e2e_expect_eq "$(stty -F "$(e2e_tty)" -g)" "$(cat "$E2E_RUN/stty.before")" "$1: modes"
 }
 
