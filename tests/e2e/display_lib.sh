@@ -24,6 +24,33 @@ x_lock() { echo "/tmp/.X$1-lock"; }
 # x_lock_owner NUMBER: the process its lock file names, if any.
 x_lock_owner() { tr -d ' \n' 2>/dev/null <"$(x_lock "$1")"; }
 
+# x_keep NUMBER: the lock file of that display names the test's shell from
+# now on, whatever it named before.
+x_keep() {
+    printf '%10d\n' "$$" >"$(x_lock "$1").$$" && mv -f "$(x_lock "$1").$$" "$(x_lock "$1")"
+}
+
+# x_release NUMBER: gives a display number kept by the test's shell back.
+x_release() {
+    [ -n "$1" ] && [ "$(x_lock_owner "$1")" = "$$" ] && rm -f "$(x_lock "$1")"
+    return 0
+}
+
+# x_free_number: prints a display number, picked at random, where no server
+# is nor was; its lock file names the test's shell (x_release gives it back).
+x_free_number() {
+    local _ number
+    for _ in $(seq 20); do
+        number=$((100 + RANDOM % 9000))
+        [ -e "/tmp/.X11-unix/X$number" ] && continue
+        if (set -C && printf '%10d\n' "$$" >"$(x_lock "$number")") 2>/dev/null; then
+            echo "$number"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # x_serve NUMBER: starts Xvfb (1280x1024, black root) on that display and
 # sets X_PID; true once it answers there and its lock file names it (false
 # when another server holds the number: then none of ours runs).
@@ -94,11 +121,7 @@ x_restart() {
 # the display number stays the test's.
 x_kill() {
     [ -n "$X_PID" ] || return 0
-    if [ -n "$X_DISPLAY" ]; then
-        local lock
-        lock=$(x_lock "${X_DISPLAY#:}")
-        printf '%10d\n' "$$" >"$lock.$$" && mv -f "$lock.$$" "$lock"
-    fi
+    [ -n "$X_DISPLAY" ] && x_keep "${X_DISPLAY#:}"
     kill -KILL "$X_PID" 2>/dev/null
     wait "$X_PID" 2>/dev/null
     X_PID=""
@@ -108,10 +131,7 @@ x_kill() {
 x_stop() {
     [ -n "$X_PID" ] && kill "$X_PID" 2>/dev/null && wait "$X_PID" 2>/dev/null
     X_PID=""
-    if [ -n "$X_DISPLAY" ] &&
-        [ "$(x_lock_owner "${X_DISPLAY#:}")" = "$$" ]; then
-        rm -f "$(x_lock "${X_DISPLAY#:}")"
-    fi
+    x_release "${X_DISPLAY#:}"
 }
 
 # x_film_window: prints the id of the film's window (of class "tavi"; its

@@ -45,13 +45,25 @@ void setIcon(SDL_Window* window) {
 }
 } // namespace
 
+// An X server that resets when its last client has gone (Xvfb with nothing
+// else on it) closes a connection that comes meanwhile: the display is
+// opened again a few times before it counts as not there.
+constexpr int videoAttempts = 4;
+constexpr Uint32 videoRetryMs = 50;
+
 bool startVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window surface as the X server's shared memory, not a texture
     // that SDL would draw with OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
+        if (attempt == videoAttempts) {
+            return false;
+        }
+        SDL_Delay(videoRetryMs);
+    }
+    return true;
 }
 
 std::unique_ptr<PictureWindow> PictureWindow::open(const std::string& title) {
