@@ -78,8 +78,8 @@ x_serve() {
 x_start() {
     local _ number
     for _ in $(seq 20); do
-        number=$((100 + RANDOM % 9000))
-        [ -e "$(x_lock "$number")" ] && continue
+        number=$(x_free_number) || break
+        x_release "$number" # for the server, which takes the lock itself
         if x_serve "$number"; then
             X_DISPLAY=":$number"
             return 0

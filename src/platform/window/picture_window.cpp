@@ -43,13 +43,13 @@ void setIcon(SDL_Window* window) {
         SDL_FreeSurface(icon);
     }
 }
-} // namespace
 
 // An X server that resets when its last client has gone (Xvfb with nothing
 // else on it) closes a connection that comes meanwhile: the display is
 // opened again a few times before it counts as not there.
 constexpr int videoAttempts = 4;
 constexpr Uint32 videoRetryMs = 50;
+} // namespace
 
 bool startVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
