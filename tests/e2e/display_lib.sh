@@ -11,6 +11,7 @@
 
 X_DISPLAY=""
 X_PID=""
+X_OPTIONS="" # more options of the test's server, if it sets them before x_start
 
 # The tests run side by side, each with a server of its own. A display
 # number is the test's from x_start to x_stop, also while its server is
@@ -55,7 +56,8 @@ x_free_number() {
 # sets X_PID; true once it answers there and its lock file names it (false
 # when another server holds the number: then none of ours runs).
 x_serve() {
-    Xvfb ":$1" -screen 0 1280x1024x24 -br -nolisten tcp 2>>"$E2E_DIR/xvfb.log" &
+    # shellcheck disable=SC2086 # X_OPTIONS: words of their own
+    Xvfb ":$1" -screen 0 1280x1024x24 -br -nolisten tcp $X_OPTIONS 2>>"$E2E_DIR/xvfb.log" &
     X_PID=$!
     local _
     for _ in $(seq 100); do

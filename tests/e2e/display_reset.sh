@@ -23,6 +23,10 @@ e2e_need Xvfb xwininfo python3
 [ -x "$1" ] || e2e_fail "tavi binary \"$1\" not found"
 film_counts_for "$1"
 
+# The test's server itself never resets: the proxy's close is the only one,
+# and the connections it passes on are never closed by a real reset (which
+# the test's own polling for the window would cause).
+X_OPTIONS=-noreset
 x_start
 proxy_number=$(x_free_number) || e2e_fail "no display number for the proxy"
 python3 - "/tmp/.X11-unix/X$proxy_number" "/tmp/.X11-unix/X${X_DISPLAY#:}" \
